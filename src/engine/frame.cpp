@@ -1,0 +1,67 @@
+#include "engine/frame.h"
+
+#include "engine/core/delete_later.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/task.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/store/prefs.h"
+#include "engine/tween/tween.h"
+
+namespace millrace {
+namespace {
+
+// Frame time that has not yet filled a physics step.
+struct PhysicsDebt {
+  float seconds = 0;
+};
+
+void RunPhysicsSteps(Scene& scene) {
+  float& debt = Global<PhysicsDebt>().seconds;
+  for (debt += FrameTime::Delta(); debt >= FrameTime::kPhysicsStep;
+       debt -= FrameTime::kPhysicsStep) {
+    scene.RunFixedUpdates();
+  }
+}
+
+}  // namespace
+
+void RunFrame(float seconds) {
+  Scene& scene = Scene::Get();
+  FrameTime::Advance(seconds);
+  RunPhysicsSteps(scene);
+
+  Input::Get().BeginFrame();
+
+  scene.RunStartsAndUpdates();
+
+  StepTasks();
+  StepTweens();
+
+  scene.RunLateUpdates();
+
+  RunDeferredDeletes();
+  scene.DestroyDoomed();
+
+  Prefs::Commit();
+}
+
+void SetFocus(bool focused) {
+  Scene::Get().NotifyFocus(focused);
+  if (!focused) Prefs::Flush();
+}
+
+void Quit() {
+  Scene::Get().NotifyQuit();
+  Prefs::Flush();
+}
+
+void Shutdown() {
+  StopAllTasks();
+  KillAllTweens();
+  RunDeferredDeletes();
+  Scene::Get().Clear();
+  ReleaseGlobals();
+}
+
+}  // namespace millrace
