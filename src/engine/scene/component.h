@@ -13,6 +13,7 @@ namespace millrace {
 class Component;
 class Fields;
 class Node;
+enum class Keep;
 
 // A component class at run time: its name in templates, and how to make one.
 struct ComponentType {
@@ -58,6 +59,8 @@ class Component : public Tracked {
   virtual void OnDisable() {}
   // Once, before its first Update.
   virtual void Start() {}
+  // Its own node has just been given another parent.
+  virtual void OnParentChanged(Keep) {}
   // Only after Awake; the node's whole tree is still there.
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}

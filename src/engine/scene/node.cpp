@@ -70,6 +70,7 @@ void Node::SetParent(Node* parent, Keep keep) {
       if (parentScale[axis] != 0) localScale_[axis] = scale[axis] / parentScale[axis];
     }
   }
+  for (const auto& component : components_) component->OnParentChanged(keep);
   RefreshActivity();
 }
 

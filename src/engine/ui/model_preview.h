@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace millrace {
+
+// Shows the active models below its node in its rectangle, lit like the world. They stand in the
+// node's space at their own size, and must be on the layer UI so that the world leaves them out.
+class ModelPreview : public Graphic {
+ public:
+  ModelPreview() { raycastTarget = false; }
+
+  void Paint(Painter& painter) const override;
+  void Describe(Fields& field) override;
+
+  Vec3 view{30, 225, 0};  // The Euler angles of the eye.
+  // The point in the middle, and half of the visible height. With 0 the models are framed to fit.
+  Vec3 center = kZero;
+  float halfHeight = 0;
+};
+
+}  // namespace millrace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/rect_transform.h"
+
+namespace millrace {
+
+// Hears of the pointer in its node's rectangle, and on every graphic below it that has no nearer
+// target. It needs no graphic of its own.
+class PointerTarget : public Component {
+ public:
+  void Describe(Fields& field) override;
+
+  Event<> onPress;
+  // Also when the pointer has left it, or the press has turned into a scroll.
+  Event<> onRelease;
+  // Pressed and released on it.
+  Event<> onClick;
+  Event<> onEnter;
+
+  // When false it still takes the tap, and raises nothing.
+  bool interactable = true;
+  // Taps count this far outside its rectangle, for controls that are smaller than a finger.
+  float reach = 0;
+
+ protected:
+  void Awake() override { RectTransform::Of(GetNode()); }
+};
+
+}  // namespace millrace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/ui/canvas.h"
+
+namespace millrace {
+
+// Clips its content and lets the player move it up and down: by a drag, which glides on and springs
+// back from the ends, and by the wheel. The content hangs from the top edge (anchor FillTop or
+// Top), so its anchored y is how far it is scrolled.
+class ScrollArea : public RectMask {
+ public:
+  Handle<RectTransform> Content() const;
+
+  // 1 is the top and 0 the bottom; content that fits reads 1. Setting it ends any glide.
+  float VerticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float position);
+
+  // For the pointer; positions are pixels.
+  void BeginDrag(Vec2 screen);
+  void Drag(Vec2 screen);
+  void EndDrag();
+  void Wheel(float scroll);
+
+  void Describe(Fields& field) override;
+
+  // The path of the content; the first child when empty.
+  std::string content;
+  Event<> onMoved;
+
+ private:
+  void OnDisable() override;
+  void Update() override;
+
+  float Offset() const;
+  void SetOffset(float offset);
+  float Range() const;
+  float PointerY(Vec2 screen) const;
+
+  bool dragging_ = false;
+  float grip_ = 0;  // The offset less the pointer's y, when the drag began.
+  float velocity_ = 0;
+};
+
+}  // namespace millrace
