@@ -64,12 +64,21 @@ class Fields {
   void operator()(std::string_view name, T& value) {
     if (source_) {
       if (const Yaml* written = Take(name)) Read(*written, value);
-    } else if (copying_) {
-      value = *static_cast<const T*>(addresses_[next_++]);
     } else {
+      Derived(value);
+    }
+  }
+
+  // A value that Describe works out from its fields while Reading: copied, but never written.
+  template <class T>
+  void Derived(T& value) {
+    if (copying_) {
+      value = *static_cast<const T*>(addresses_[next_++]);
+    } else if (!source_) {
       addresses_.push_back(&value);
     }
   }
+  bool Reading() const { return source_ != nullptr; }
 
   // For a Describe method that checks what it has read; does nothing while copying.
   void Check(bool holds, std::string_view problem) const;
