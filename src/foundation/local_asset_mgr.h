@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/singleton.h"
+
+namespace millrace {
+
+struct AudioClip;
+class Node;
+
+// Finds the game's content by the folder that each kind lives in. A miss is logged and gives
+// nothing.
+class LocalAssetMgr : public Singleton<LocalAssetMgr> {
+ public:
+  static constexpr std::string_view basic_ui = "ui/";
+  static constexpr std::string_view basic_refdata = "refdata/";
+  static constexpr std::string_view basic_music = "Sound/";
+
+  // The text of "refdata/<name>.tsv".
+  std::optional<std::string> Load_RefData(std::string_view name) const;
+  // The templates "ui/Win_<name>", "Prefab/<name>" and "ui/Prefab/<name>".
+  const Node* Load_UI(std::string_view name) const;
+  const Node* Load_Prefab(std::string_view name) const;
+  const Node* Load_UIPrefab(std::string_view name) const;
+  std::shared_ptr<const AudioClip> Load_Music(std::string_view name) const;
+};
+
+}  // namespace millrace

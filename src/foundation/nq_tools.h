@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+
+namespace millrace {
+
+class Node;
+
+// Small helpers that the world and the windows share.
+class NQTools {
+ public:
+  // Degrees, each in [0, 360): the range passes through 0 when start > end.
+  struct AngleRange {
+    float start;
+    float end;
+  };
+
+  // Touches the object only if that changes its own flag; null is ignored. With `useAnimator` it
+  // grows from the ground as it appears.
+  static void SetExpandActive(Node* object, bool isActive, bool useAnimator = false);
+
+  // Nothing, and logged, for text that is no finite number.
+  static std::optional<double> TryDoubleParse(std::string_view text);
+
+  // Whether a graphic on the layer UI lies under the pointer.
+  static bool IsPointerOverUI();
+  // Moves a UI node to where the centre of another is on screen, whatever canvases they are on.
+  static void SetRectTransformPosition(Node* source, const Node* target);
+  // Moves a UI node to where the main camera shows a point of the world.
+  static void SetWorldPositionToUI(Node* source, Vec3 worldPosition);
+
+  // The arc that reaches `halfArc` either way from a point `offset` along a circle of radius `r`
+  // from `angle`.
+  static AngleRange GetAngleRange(float r, float angle, float halfArc, float offset);
+
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    for (int n = static_cast<int>(list.size()); n > 1; --n) {
+      std::swap(list[Rng().Range(0, n)], list[n - 1]);
+    }
+  }
+};
+
+}  // namespace millrace
