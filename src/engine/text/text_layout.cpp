@@ -1,0 +1,148 @@
+#include "engine/text/text_layout.h"
+
+#include <linebreak.h>
+
+#include "engine/text/font.h"
+#include "engine/text/styled_text.h"
+
+namespace millrace {
+namespace {
+
+constexpr char32_t kZeroWidthSpace = 0x200B;
+constexpr float kShrinkStep = 0.95f;
+// Below the top of a line that is one em high; it centres the capitals.
+constexpr float kBaseLine = 0.85f;
+// In ems: a box that was sized from the text's own width must hold it despite rounding.
+constexpr float kTolerance = 0.01f;
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+bool IsBlank(char32_t c) { return c == ' ' || c == '\n' || c == '\r' || c == kZeroWidthSpace; }
+bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+
+// A range of glyphs; lengths are in ems. A word is what stays together on a line.
+struct Stretch {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  float width = 0;
+  float blankAfter = 0;  // Counts only when another word follows on the line.
+  bool endsLine = false;
+};
+
+// Blanks need no glyph, and so never open a font or split a run.
+std::vector<ShapedGlyph> Shape(std::u32string_view text) {
+  std::vector<ShapedGlyph> glyphs;
+  const Font* font = &Font::For(' ');
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Font* next = IsBlank(text[i]) ? font : &Font::For(text[i]);
+    if (next == font) continue;
+    font->Shape(text, begin, i, glyphs);
+    font = next;
+    begin = i;
+  }
+  font->Shape(text, begin, text.size(), glyphs);
+  return glyphs;
+}
+
+// For each character, whether a line may end after it. Korean is kept together between its spaces.
+std::vector<char> FindBreaks(std::u32string_view text) {
+  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+  std::vector<char> breaks(text.size());
+  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr,
+                       breaks.data());
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (IsHangul(text[i + 1]) && !IsBlank(text[i])) breaks[i] = LINEBREAK_NOBREAK;
+  }
+  return breaks;
+}
+
+std::vector<Stretch> FindWords(std::u32string_view text, const std::vector<ShapedGlyph>& glyphs) {
+  const std::vector<char> breaks = FindBreaks(text);
+  std::vector<Stretch> words(1);
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    Stretch& word = words.back();
+    const char32_t character = text[glyphs[i].cluster];
+    word.end = i + 1;
+    word.blankAfter += glyphs[i].advance;
+    if (!IsBlank(character)) word.width += std::exchange(word.blankAfter, 0);
+
+    if (i + 1 == glyphs.size() || glyphs[i + 1].cluster == glyphs[i].cluster) continue;
+    const char after = breaks[glyphs[i + 1].cluster - 1];
+    word.endsLine = after == LINEBREAK_MUSTBREAK;
+    if (word.endsLine || after == LINEBREAK_ALLOWBREAK) words.push_back({i + 1, i + 1});
+  }
+  return words;
+}
+
+std::vector<Stretch> FillLines(const std::vector<Stretch>& words, float maxWidth) {
+  std::vector<Stretch> lines;
+  for (const Stretch& word : words) {
+    const bool mayJoin = !lines.empty() && !lines.back().endsLine;
+    const float joined = mayJoin ? lines.back().width + lines.back().blankAfter + word.width : 0;
+    if (mayJoin && joined <= maxWidth) {
+      lines.back() = {lines.back().begin, word.end, joined, word.blankAfter, word.endsLine};
+    } else {
+      lines.push_back(word);
+    }
+  }
+  return lines;
+}
+
+Vec2 Extent(const std::vector<Stretch>& lines, float lineHeight) {
+  return {std::ranges::max(lines, {}, &Stretch::width).width,
+          1 + static_cast<float>(lines.size() - 1) * lineHeight};
+}
+
+}  // namespace
+
+Vec2 AlignShares(TextAlign align) {
+  constexpr Vec2 kShares[] = {{0.5f, 0.5f}, {0, 0.5f}, {1, 0.5f}, {0.5f, 1}, {0, 1},
+                              {1, 1},       {0.5f, 0}, {0, 0},    {1, 0}};
+  return kShares[static_cast<int>(align)];
+}
+
+TextLayout LayOutText(std::string_view utf8, const TextFormat& format, Rect box) {
+  TextLayout layout{.size = format.size};
+  const StyledText text = StyledText::Parse(utf8);
+  if (text.characters.empty() || !(format.size > 0)) return layout;
+  const std::vector<ShapedGlyph> glyphs = Shape(text.characters);
+  const std::vector<Stretch> words = FindWords(text.characters, glyphs);
+
+  const Vec2 limit = glm::mix(Vec2(kNoLimit), box.Size(), glm::greaterThan(box.Size(), Vec2(0)));
+  const float smallest = std::max(format.minSize, format.size / 100);
+  std::vector<Stretch> lines;
+  for (;; layout.size = std::max(layout.size * kShrinkStep, smallest)) {
+    const Vec2 room = limit / layout.size + kTolerance;
+    lines = FillLines(words, format.wrap ? room.x : kNoLimit);
+    const Vec2 extent = Extent(lines, format.lineHeight);
+    layout.extent = extent * layout.size;
+    layout.overflows = extent.x > room.x || extent.y > room.y;
+    if (!layout.overflows || layout.size <= smallest) break;
+  }
+  layout.lineCount = static_cast<int>(lines.size());
+
+  const Vec2 share = AlignShares(format.align);
+  const Vec2 anchor = box.min + box.Size() * share;
+  Vec2 pen{0, anchor.y + layout.extent.y * (1 - share.y) - kBaseLine * layout.size};
+  for (const Stretch& line : lines) {
+    pen.x = anchor.x - line.width * layout.size * share.x;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      const ShapedGlyph& glyph = glyphs[i];
+      if (!IsBlank(text.characters[glyph.cluster])) {
+        layout.glyphs.push_back(
+            {glyph.font, glyph.id, pen + glyph.offset * layout.size, text.colors[glyph.cluster]});
+      }
+      pen.x += glyph.advance * layout.size;
+    }
+    pen.y -= format.lineHeight * layout.size;
+  }
+  return layout;
+}
+
+bool FontsCover(std::string_view text) {
+  return std::ranges::all_of(StyledText::Parse(text).characters, [](char32_t character) {
+    return IsBlank(character) || Font::For(character).Has(character);
+  });
+}
+
+}  // namespace millrace
