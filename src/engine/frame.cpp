@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_frame.h"
 
 namespace millrace {
 namespace {
@@ -32,6 +33,7 @@ void RunFrame(float seconds) {
   RunPhysicsSteps(scene);
 
   Input::Get().BeginFrame();
+  BeginUiFrame();
 
   scene.RunStartsAndUpdates();
 
@@ -42,6 +44,7 @@ void RunFrame(float seconds) {
 
   RunDeferredDeletes();
   scene.DestroyDoomed();
+  EndUiFrame();
 
   Prefs::Commit();
 }

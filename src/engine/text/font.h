@@ -10,9 +10,11 @@
 
 namespace millrace {
 
+class Font;
+
 // Lengths are in ems.
 struct ShapedGlyph {
-  const class Font* font;
+  const Font* font;
   std::uint32_t id;
   std::uint32_t cluster;  // The index of its first character.
   Vec2 offset;

@@ -16,6 +16,9 @@ class Font;
 BOOST_DEFINE_ENUM_CLASS(TextAlign, Center, Left, Right, Top, TopLeft, TopRight, Bottom, BottomLeft,
                         BottomRight)
 
+// The point of a box that it names, as shares from the bottom left.
+Vec2 AlignShares(TextAlign align);
+
 struct TextFormat {
   float size = 30;
   // Text that does not fit its box shrinks, down to this size.

@@ -16,11 +16,8 @@ class Button : public PointerTarget {
   float pressedScale = 0.92f;
 
  private:
-  void Awake() override;
   void OnDisable() override;
-  void Shrink();
-  void SpringBack();
-  void ScaleTo(float scale, float seconds, Ease ease);
+  void OnPressed(bool pressed) override;
 
   float drawnScale_ = 1;
   Tween tween_;

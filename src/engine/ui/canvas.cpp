@@ -38,9 +38,8 @@ std::vector<Canvas*> Canvas::BackToFront() {
   const Handle<Camera> eye = Camera::Main();
   const auto rank = [&eye](const Canvas* canvas) {
     const bool onScreen = canvas->mode == CanvasMode::Screen;
-    const float depth = onScreen || !eye
-                            ? 0
-                            : glm::dot(canvas->GetNode().Position(), eye->GetNode().Forward());
+    const float depth =
+        onScreen || !eye ? 0 : glm::dot(canvas->GetNode().Position(), eye->GetNode().Forward());
     return std::tuple(onScreen, !canvas->occluded, canvas->sortOrder, -depth, canvas->serial_);
   };
   std::vector<Canvas*> canvases = Roster<Canvas>::Members();
@@ -90,9 +89,9 @@ void Canvas::Awake() {
     int canvases = 0;
   };
   serial_ = Global<Count>().canvases++;
+  FitToScreen();
 }
 
-// Not in Awake: a canvas made in code gets its mode only after that.
 void Canvas::OnEnable() {
   Roster<Canvas>::Join(this);
   FitToScreen();

@@ -12,15 +12,20 @@ BOOST_DEFINE_ENUM_CLASS(CanvasMode, Screen, World)
 // positions too. A world canvas stays where it is put and is seen by the main camera.
 class Canvas : public Component {
  public:
-  // The camera tagged "UICamera". A scene that has none gets one at the origin, 10 units high.
+  // The camera tagged "UICamera". Without one, a camera at the origin that sees 10 units high.
   static Camera& UiCamera();
   // The nearest on or above the node; empty when there is none.
   static Handle<Canvas> Of(const Node& node) { return node.GetInParents<Canvas>(); }
-  // All that run, in the order of drawing: world canvases, then screen ones, each by sortOrder.
+  // The camera of that canvas; empty when there is none.
+  static Handle<Camera> CameraFor(const Node& node);
+  // All that run, in the order of drawing: world canvases, then screen ones; each kind by
+  // sortOrder, then from far to near, then by age.
   static std::vector<Canvas*> BackToFront();
 
   // Empty for a world canvas in a scene without a main camera.
   Handle<Camera> GetCamera() const;
+  // For a walk down from its node: false for a hidden node, and for one that begins another canvas.
+  bool Owns(const Node& node) const;
   // Pixels to a unit of a screen canvas.
   float ScaleFactor() const;
   // Makes a screen canvas cover the screen now, as every frame does.
@@ -38,6 +43,8 @@ class Canvas : public Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+  int serial_ = 0;
 };
 
 // Expand keeps all of the reference area on the screen; Shrink keeps all of the screen inside it.

@@ -46,7 +46,6 @@ class Image : public Graphic {
   Color shadowColor{0, 0, 0, 0.25f};
 
  private:
-  std::string spritePath_;
   const Sprite* sprite_ = nullptr;
   bool cleared_ = false;
   float fillAmount_ = 1;

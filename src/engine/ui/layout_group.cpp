@@ -23,7 +23,11 @@ void SizeLabels(std::span<RectTransform* const> children, float room) {
   float wanted = 0;
   for (const RectTransform* child : children) {
     const Handle<Text> label = child->GetNode().Get<Text>();
-    label ? wanted += label->PreferredSize().x : room -= child->Size().x;
+    if (label) {
+      wanted += label->PreferredSize().x;
+    } else {
+      room -= child->Size().x;
+    }
   }
   if (wanted == 0) wanted = 1;
   // Never down to nothing, which a label would take for no limit.

@@ -63,8 +63,8 @@ void Painter::PaintOverlay() {
     const Vec2 corner(position.x, -position.y);
     const TextLayout layout =
         LayOutText(text, {.size = style.size, .align = TextAlign::TopLeft}, {corner, corner});
-    DrawText(layout, {0, 0, 0, style.color.a}, style.size * kOverlayOutline, {0, 0});
-    DrawText(layout, style.color, style.bold ? style.size * kOverlayBoldness : 0, {0, 0});
+    DrawText(layout, {{0, 0, 0, style.color.a}, style.size * kOverlayOutline});
+    DrawText(layout, {style.color, style.bold ? style.size * kOverlayBoldness : 0, {0, 0}, true});
   }
 }
 

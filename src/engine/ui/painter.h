@@ -24,6 +24,14 @@ struct SpriteShape {
   float fill = 1;
 };
 
+// One coat of a text: its shadow, its outline or its face.
+struct TextInk {
+  Color color;
+  float grow = 0;  // Makes the letters fatter all round.
+  Vec2 offset{0};
+  bool tags = false;  // Whether colour tags hold over `color`.
+};
+
 // What graphics draw with. The platform implements the shapes; PaintAll walks the interface from
 // back to front and keeps the state that they are drawn in.
 class Painter {
@@ -44,8 +52,7 @@ class Painter {
   // Covers the screen, except for the panel's shape.
   virtual void DrawHole(const PanelShape& hole) = 0;
   virtual void DrawSprite(const SpriteShape& sprite) = 0;
-  // The letters, made fatter by `grow` and moved by `offset`. Colour tags apply only with no growth.
-  virtual void DrawText(const TextLayout& text, Color color, float grow, Vec2 offset) = 0;
+  virtual void DrawText(const TextLayout& text, const TextInk& ink) = 0;
   virtual void DrawModels(const ModelPreview& preview) = 0;
 
   State state;

@@ -9,6 +9,9 @@ namespace millrace {
 // target. It needs no graphic of its own.
 class PointerTarget : public Component {
  public:
+  // Whether it takes a tap at this point of the node's space.
+  bool Covers(Vec2 point) const;
+
   void Describe(Fields& field) override;
 
   Event<> onPress;
@@ -25,6 +28,11 @@ class PointerTarget : public Component {
 
  protected:
   void Awake() override { RectTransform::Of(GetNode()); }
+
+ private:
+  friend class UiPointer;
+
+  virtual void OnPressed(bool /*pressed*/) {}
 };
 
 }  // namespace millrace

@@ -51,7 +51,7 @@ class RectTransform : public Component {
   Vec2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vec2 delta);
   Vec2 Size() const { return size_; }
-  void SetSize(Vec2 size) { SetSizeDelta(sizeDelta_ + size - size_); }
+  void SetSize(Vec2 size);
   // From the lower left anchor to the lower left corner, and likewise for the upper right.
   Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
   Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
@@ -59,9 +59,9 @@ class RectTransform : public Component {
 
   // In the node's own space.
   Rect LocalRect() const { return {-pivot_ * size_, (1.f - pivot_) * size_}; }
-  // In the parent's space, as if it were neither scaled nor turned.
+  // These two are in the parent's space, as if it were neither scaled nor turned.
   Rect PlacedRect() const;
-  void Place(Rect rect);
+  void Place(Vec2 bottomLeft);
   // Bottom left, top left, top right, bottom right.
   std::array<Vec3, 4> WorldCorners() const;
   Vec3 WorldCenter() const { return GetNode().TransformPoint({LocalRect().Center(), 0}); }
@@ -71,6 +71,8 @@ class RectTransform : public Component {
   Rect ScreenRect() const;
   // Nothing when it is seen edge on, is scaled to nothing or has no camera.
   std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
+  // Where the line of a world ray meets its plane.
+  std::optional<Vec2> RayToLocal(const Ray& ray) const;
 
   void Describe(Fields& field) override;
 

@@ -33,12 +33,20 @@ class RecyclingList : public Component {
     Handle<Node> node;
     int item = kUnused;  // From 0.
   };
+  // From `first` up to but not including `end`.
+  struct Items {
+    int first = 0;
+    int end = 0;
+
+    bool operator==(const Items&) const = default;
+  };
   static constexpr int kUnused = -1;
 
   void Awake() override;
-  void LateUpdate() override { Refresh(); }
-  void Refresh();
-  void Show(int item);
+  void LateUpdate() override;
+  Items VisibleItems() const;
+  void Show(Items items, bool rebind);
+  Cell TakeCell(int item);
   float Pitch() const;
 
   Binder bind_;
@@ -46,9 +54,7 @@ class RecyclingList : public Component {
   Handle<RectTransform> pattern_;
   std::vector<Cell> cells_;
   int count_ = 0;
-  // The items that have a cell: from first_ up to but not including end_.
-  int first_ = 0;
-  int end_ = 0;
+  Items shown_;
 };
 
 }  // namespace millrace

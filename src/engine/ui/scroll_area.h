@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/event.h"
 #include "engine/ui/canvas.h"
 
 namespace millrace {
@@ -17,6 +16,11 @@ class ScrollArea : public RectMask {
   // 1 is the top and 0 the bottom; content that fits reads 1. Setting it ends any glide.
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
+  // How far it is scrolled, and how far it can be.
+  float Offset() const;
+  float Range() const;
+  // Too fast for the player to aim at anything in it.
+  bool IsGliding() const;
 
   // For the pointer; positions are pixels.
   void BeginDrag(Vec2 screen);
@@ -28,19 +32,18 @@ class ScrollArea : public RectMask {
 
   // The path of the content; the first child when empty.
   std::string content;
-  Event<> onMoved;
 
  private:
   void OnDisable() override;
   void Update() override;
 
-  float Offset() const;
+  void Glide(float seconds);
   void SetOffset(float offset);
-  float Range() const;
   float PointerY(Vec2 screen) const;
 
   bool dragging_ = false;
   float grip_ = 0;  // The offset less the pointer's y, when the drag began.
+  float lastOffset_ = 0;
   float velocity_ = 0;
 };
 

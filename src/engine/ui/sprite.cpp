@@ -66,6 +66,12 @@ const Sprite* Sprite::Find(std::string_view path) {
   return found->second ? &*found->second : nullptr;
 }
 
+Rect Sprite::FittedInto(Rect area) const {
+  const Vec2 ratio = area.Size() / size;
+  const Vec2 half = size * std::min(ratio.x, ratio.y) / 2.f;
+  return {area.Center() - half, area.Center() + half};
+}
+
 void Read(const Yaml& yaml, const Sprite*& sprite) {
   sprite = yaml.Text().empty() ? nullptr : Sprite::Find(yaml.Text());
   if (!sprite && !yaml.Text().empty()) yaml.Fail("there is no sprite '" + yaml.Text() + "'");

@@ -7,6 +7,8 @@
 
 namespace millrace {
 
+class Yaml;
+
 // A vector picture, which lives as long as the run. "Atlas/UI/coin" is the first there is of: the
 // file assets/Atlas/UI/coin.svg, what assets/Atlas/UI.yaml names for "coin", and the icon "coin" of
 // the icon set. A bare name means the atlas "UI".
@@ -14,9 +16,15 @@ struct Sprite {
   // Null, and not logged, when there is none.
   static const Sprite* Find(std::string_view path);
 
+  // The largest rectangle of its shape in the middle of `area`.
+  Rect FittedInto(Rect area) const;
+
   std::string path;
   std::string svg;
   Vec2 size{0};  // Of its view box.
 };
+
+// A sprite as a field of a template: its path, or nothing.
+void Read(const Yaml& yaml, const Sprite*& sprite);
 
 }  // namespace millrace

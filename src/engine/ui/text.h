@@ -37,12 +37,13 @@ class Text : public Graphic {
   Color outlineColor{0, 0, 0, 1};
 
  private:
+  void SetSource(std::string source, bool translate);
   void DropStaleResults() const;
 
   std::string source_;
   bool translate_ = true;
 
-  mutable std::string shown_;
+  mutable std::string translated_;
   mutable int languageVersion_ = -1;
   mutable TextFormat laidFormat_;
   mutable Rect laidBox_;

@@ -22,8 +22,8 @@ class UiParticles : public Graphic {
   void Paint(Painter& painter) const override;
   void Describe(Fields& field) override;
 
-  std::string sprite;         // None gives scraps of paper.
-  std::vector<Color> colors;  // Each particle takes one; none is `color`.
+  const Sprite* sprite = nullptr;  // None gives scraps of paper.
+  std::vector<Color> colors;       // Each particle takes one; none is `color`.
   int burst = 12;
   float rate = 0;  // A second.
   bool playOnEnable = false;

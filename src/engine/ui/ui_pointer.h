@@ -35,7 +35,9 @@ class UiPointer {
   void Hover(Node* hit);
   void Press(Node* hit, Vec2 position);
   void Drag(Vec2 position);
+  void BeginDrag(Vec2 position);
   void Release(Node* hit);
+  void LetGo();
 
   Handle<PointerTarget> hovered_;
   Handle<PointerTarget> pressed_;
