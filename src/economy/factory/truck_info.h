@@ -1,0 +1,61 @@
+#pragma once
+
+#include "economy/factory/floor_info.h"
+
+namespace millrace {
+
+// An odd floor: a harvest truck. It stores logs as time passes, is paid for those it drops, and
+// has a place on the ring that all trucks of the factory drive round.
+class TruckInfo : public FloorInfo {
+ public:
+  static constexpr float EARN_TIP_COMBINE_INTERVAL = 0.3f;
+
+  TruckInfo(millrace::FactoryInfo& factoryInfo, const millrace::RefFloor& refFloor);
+
+  // 1..5.
+  int TruckNumber() const { return (GetFloorID() + 1) / 2; }
+
+  void Update(float speedMul) override;
+
+  double GetGain(int level) const override;
+  // Unlike a station's, it is not doubled by the speed boost.
+  double GetPerSecondIncome() const override;
+  double GetPerSecondIncomeBeforeLocalFloorGainMul() const override;
+  // Coin for one log, and for `gainTimeGap` seconds of work.
+  double GetSingleWoodGain() const;
+  double GetSingleGain() const;
+  // Pays for that many dropped logs.
+  void AddCoin(int count);
+  void AddCoin() override;
+
+  // Logs a second: at this level alone, and with the truck's own pace.
+  float GetBaseProductSpeed() const;
+  float GetProductSpeed() const { return GetBaseProductSpeed() * fixedProduceTimeMul_; }
+  float GetWoodStorageProduceInterval() const;
+  // The speed as a share of that at the last level.
+  float GetSpeedRate() const;
+
+  // Follow the number of trucks in service.
+  void RefreshOffsetPos();
+  void RefreshRotateAngleOffset();
+  // `angle` is that of the whole ring, in degrees.
+  void UpdateRotate(float angle);
+
+  const RefTruckData* const refTruckData;  // Null when the table lacks the row.
+  int woodStorageCount = 0;                // Logs not yet dropped. Not saved.
+  float gainTimeGap = 1;                   // Seconds between two hits.
+  float targetOffset = 0;                  // The ring's radius.
+  float baseRotateAngleOffset = 0;         // Degrees ahead of the ring's angle.
+  float curAngle = 0;                      // Degrees in [0, 360).
+
+ private:
+  void Pay(double gain, int count);
+  void QueueEarnTip(double gainValue);
+  void UpdateEarnTipQueue();
+
+  const float fixedProduceTimeMul_;
+  double pendingEarnTipGain_ = 0;
+  float pendingEarnTipTimer_ = 0;
+};
+
+}  // namespace millrace
