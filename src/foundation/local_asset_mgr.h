@@ -11,6 +11,7 @@ namespace millrace {
 
 struct AudioClip;
 class Node;
+struct Sprite;
 
 // Finds the game's content by the folder that each kind lives in. A miss is logged and gives
 // nothing.
@@ -20,12 +21,14 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   static constexpr std::string_view basic_refdata = "refdata/";
   static constexpr std::string_view basic_music = "Sound/";
 
-  // The text of "refdata/<name>.tsv".
+  // The text of "refdata/<name>.txt".
   std::optional<std::string> Load_RefData(std::string_view name) const;
   // The templates "ui/Win_<name>", "Prefab/<name>" and "ui/Prefab/<name>".
   const Node* Load_UI(std::string_view name) const;
   const Node* Load_Prefab(std::string_view name) const;
   const Node* Load_UIPrefab(std::string_view name) const;
+  // "Atlas/<pack>/<name>".
+  const Sprite* Load_UISprite(std::string_view pack, std::string_view name) const;
   std::shared_ptr<const AudioClip> Load_Music(std::string_view name) const;
 };
 

@@ -11,12 +11,16 @@ namespace millrace {
 template <class T>
 class SingletonMonoBehavior : public Component {
  public:
-  // The first active T of the scene, or else a new one on a new node named after the class.
-  static T& Instance() {
+  // The first active T of the scene; empty when there is none.
+  static Handle<T> Existing() {
     Handle<T>& instance = Global<Slot>().instance;
     if (!instance) instance = FirstActive();
-    if (!instance) instance = Node::Create(std::string(TypeName<T>()))->template Add<T>();
-    return *instance;
+    return instance;
+  }
+  // The same, or else a new one on a new node named after the class.
+  static T& Instance() {
+    if (const Handle<T> existing = Existing()) return *existing;
+    return *Node::Create(std::string(TypeName<T>()))->template Add<T>();
   }
 
  protected:

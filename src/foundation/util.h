@@ -11,7 +11,6 @@ namespace millrace {
 
 class Graphic;
 class Image;
-class SpriteRenderer;
 class Text;
 
 // Everyday operations on nodes, labels and pictures. Each ignores a null target.
@@ -41,8 +40,6 @@ class Util {
   // Shows "Atlas/<atlasName>/<spriteName>"; a missing sprite is logged and clears the picture.
   static void SetSprite(Image* image, std::string_view spriteName,
                         std::string_view atlasName = "UI", bool setNative = false);
-  static void SetSprite(SpriteRenderer* renderer, std::string_view spriteName,
-                        std::string_view atlasName = "UI");
 
   static void SetAlpha(Graphic* graphic, float alpha);
   // Keeps the alpha.

@@ -6,7 +6,6 @@ namespace millrace {
 
 // Languages, by the numbers under which the player's choice is saved.
 enum class SystemLanguage {
-  Chinese = 6,
   English = 10,
   French = 14,
   German = 15,

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "foundation/singleton.h"
+
+namespace millrace {
+
+class ShowTipTextProxy;
+
+// Texts that rise and fade in the world, such as the amount that a machine has just earned.
+class ShowTipMgr : public Singleton<ShowTipMgr> {
+ public:
+  static constexpr float DEFAULT_DURATION = 1;
+  // Stands for the colour that the template has.
+  static constexpr Color kTemplateColor{0, 0, 0, 0};
+
+  // Nothing is shown for a point far off the screen. `duration` counts only when the template has
+  // no animation.
+  void ShowText(Vec3 position, std::string text, float scale = 1, Color color = kTemplateColor,
+                float duration = DEFAULT_DURATION);
+  void ShowNumber(Vec3 position, int number, float duration = DEFAULT_DURATION);
+  void ShowNumberWithSign(Vec3 position, int number, float duration = DEFAULT_DURATION);
+
+  void RecycleText(ShowTipTextProxy* text);
+  void ClearAllTexts();
+
+ private:
+  std::vector<Handle<ShowTipTextProxy>> activeTexts_;
+};
+
+}  // namespace millrace
