@@ -1,5 +1,7 @@
 #include "foundation/crash_call_back.h"
 
+#include "engine/core/event.h"
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "foundation/local_save.h"
 

@@ -20,7 +20,7 @@ const Node* LoadOrLog(const std::string& path, std::string_view operation) {
 
 std::optional<std::string> LocalAssetMgr::Load_RefData(std::string_view name) const {
   const std::string path = fmt::format("{}{}", basic_refdata, name);
-  auto text = Resources::ReadFile(path + ".txt");
+  auto text = Resources::ReadFile(path + ".tsv");
   if (!text) Log::Error("Failed Load_RefData from {}", path);
   return text;
 }

@@ -21,7 +21,7 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   static constexpr std::string_view basic_refdata = "refdata/";
   static constexpr std::string_view basic_music = "Sound/";
 
-  // The text of "refdata/<name>.txt".
+  // The text of "refdata/<name>.tsv".
   std::optional<std::string> Load_RefData(std::string_view name) const;
   // The templates "ui/Win_<name>", "Prefab/<name>" and "ui/Prefab/<name>".
   const Node* Load_UI(std::string_view name) const;

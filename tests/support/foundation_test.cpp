@@ -15,7 +15,7 @@ void FoundationTest::Table(const std::string& name, std::string_view text) {
 void FoundationTest::LoadTables() {
   if (!tables_.contains("units")) Table("units", "UnitsID|Part\n 0|K\n 1|M\n 2|B\n 3|T\n 4|spare");
   for (const std::string& file : Resources::List("refdata")) Resources::Provide(file, "");
-  for (const auto& [name, text] : tables_) Resources::Provide("refdata/" + name + ".txt", text);
+  for (const auto& [name, text] : tables_) Resources::Provide("refdata/" + name + ".tsv", text);
   RefDataMgr::Instance().LoadAll();
 }
 

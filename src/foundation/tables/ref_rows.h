@@ -1,6 +1,6 @@
 #pragma once
 
-// The rows of the reference tables. Each class reads "refdata/<its name without Ref>.txt", and its
+// The rows of the reference tables. Each class reads "refdata/<its name without Ref>.tsv", and its
 // fields are that file's columns.
 
 #include <string>

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/physics/tap_receiver.h"
 #include "engine/scene/node.h"
 
 namespace millrace {
 
 // Makes a world object with a collider tappable. It tells a tap from a drag of the camera and from
 // a tap on a window in front of the object.
-class ClickProxy : public Component {
+class ClickProxy : public TapReceiver {
  public:
   Handle<Node> ClickTrans() const { return clickTrans_; }
   // What the ray of the last press hit; kept only while OnConfirmedClick has a listener.
@@ -28,11 +29,12 @@ class ClickProxy : public Component {
   float offset = 10;            // Pixels.
 
  private:
-  void Awake() override;
-  void OnMouseDown();
-  void OnMouseDrag();
-  void OnMouseUp();
+  void OnMouseDown() override;
+  void OnMouseDrag() override { OnMouseHold(); }
+  void OnMouseUp() override;
+  bool IsBlockedByUI() const;
 
+  bool pressedOnUI_ = false;
   Vec2 clickPos_{0};
   Handle<Node> clickTrans_;
   Handle<Node> downClickHitTrans_;
