@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 namespace millrace {
@@ -30,13 +31,13 @@ struct GlyphBitmap {
 };
 
 // One face of a font file. A file that cannot be read is logged and gives a font without glyphs.
-class Font {
+class Font : public Tracked {
  public:
   // The game's font for this character in the current language. Each is opened when first needed.
   static const Font& For(char32_t character);
 
   Font(const std::filesystem::path& file, int faceIndex);
-  ~Font();
+  ~Font() override;
 
   bool Has(char32_t character) const;
   // Appends the glyphs of text[begin, end).

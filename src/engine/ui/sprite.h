@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 namespace millrace {
@@ -12,7 +13,7 @@ class Yaml;
 // A vector picture, which lives as long as the run. "Atlas/UI/coin" is the first there is of: the
 // file assets/Atlas/UI/coin.svg, what assets/Atlas/UI.yaml names for "coin", and the icon "coin" of
 // the icon set. A bare name means the atlas "UI".
-struct Sprite {
+struct Sprite : Tracked {
   // Null, and not logged, when there is none.
   static const Sprite* Find(std::string_view path);
 
