@@ -49,7 +49,8 @@ void LayoutGroup::Arrange() {
   children_.clear();
   for (const auto& child : GetNode().OwnedChildren()) {
     if (!child->ActiveSelf() || child->IsDoomed()) continue;
-    if (const Handle<RectTransform> rect = child->Get<RectTransform>()) children_.push_back(rect);
+    const Handle<RectTransform> rect = child->Get<RectTransform>();
+    if (rect && !rect->ignoreLayout) children_.push_back(rect);
   }
   Place(children_, RectTransform::Of(GetNode()));
 }

@@ -57,6 +57,7 @@ void RectTransform::Describe(Fields& field) {
   field("at", toAnchored_);
   field("inset", insets_);
   if (insets_) Inset(*std::exchange(insets_, std::nullopt));
+  field("ignoreLayout", ignoreLayout);
 }
 
 void RectTransform::Adopt(Anchor preset) {

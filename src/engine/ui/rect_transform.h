@@ -76,6 +76,9 @@ class RectTransform : public Component {
 
   void Describe(Fields& field) override;
 
+  // Keeps its own place under a parent that lays out its children.
+  bool ignoreLayout = false;
+
  private:
   void Awake() override;
   void OnParentChanged(Keep keep) override;

@@ -24,24 +24,41 @@ std::string_view Between(std::string_view text, std::string_view open, char clos
   return end == text.npos ? std::string_view() : text.substr(0, end);
 }
 
-std::string WithPaletteColors(std::string svg) {
+// A palette colour as SVG writes it; any other text stays as it is.
+std::string SvgValue(const std::string& text) {
+  const std::optional<Color> color = FindPaletteColor(text);
+  if (!color) return text;
+  return fmt::format("#{:02x}{:02x}{:02x}", RoundToInt(color->r * 255), RoundToInt(color->g * 255),
+                     RoundToInt(color->b * 255));
+}
+
+std::string FillVariables(std::string svg, const Yaml* with) {
+  if (with) {
+    for (const auto& [name, value] : with->Entries()) {
+      svg = ReplaceAll(svg, "var(--" + name + ")", SvgValue(value.Text()));
+    }
+  }
   for (std::string name; !(name = Between(svg, "var(--", ')')).empty();) {
-    const Color color = PaletteColor(name) * 255;
-    svg = ReplaceAll(svg, "var(--" + name + ")",
-                     fmt::format("#{:02x}{:02x}{:02x}", RoundToInt(color.r), RoundToInt(color.g),
-                                 RoundToInt(color.b)));
+    if (!FindPaletteColor(name)) Log::Error("A sprite has the unknown variable '{}'", name);
+    svg = ReplaceAll(svg, "var(--" + name + ")", SvgValue(name));
   }
   return svg;
 }
 
 std::optional<std::string> FindSvg(const std::string& atlas, std::string name) {
-  const Yaml* aliases = Resources::FindYaml(atlas);
-  if (!Resources::Exists(atlas + "/" + name + ".svg")) {
-    if (!aliases) return std::nullopt;
-    if (const Yaml* alias = aliases->Find(name)) name = alias->Text();
+  const Yaml* entries = Resources::FindYaml(atlas);
+  const Yaml* entry = entries ? entries->Find(name) : nullptr;
+  // Another name for an entry.
+  if (entry && entry->IsScalar() && entries->Find(entry->Text())) {
+    entry = entries->Find(entry->Text());
   }
-  const std::optional<std::string> own = Resources::ReadFile(atlas + "/" + name + ".svg");
-  return own ? WithPaletteColors(*own) : Global<IconSet>().FindSvg(name);
+  const Yaml* with = entry && entry->IsMap() ? &entry->At("with") : nullptr;
+  if (entry) name = (with ? entry->At("use") : *entry).Text();
+
+  if (const auto own = Resources::ReadFile(atlas + "/" + name + ".svg")) {
+    return FillVariables(*own, with);
+  }
+  return entries ? Global<IconSet>().FindSvg(name) : std::nullopt;
 }
 
 std::optional<Sprite> Load(const std::string& path) {

@@ -11,7 +11,7 @@ namespace millrace {
 class Yaml;
 
 // A vector picture, which lives as long as the run. "Atlas/UI/coin" is the first there is of: the
-// file assets/Atlas/UI/coin.svg, what assets/Atlas/UI.yaml names for "coin", and the icon "coin" of
+// entry "coin" of assets/Atlas/UI.yaml, the file assets/Atlas/UI/coin.svg, and the icon "coin" of
 // the icon set. A bare name means the atlas "UI".
 struct Sprite : Tracked {
   // Null, and not logged, when there is none.
