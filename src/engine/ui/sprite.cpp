@@ -68,7 +68,7 @@ std::optional<Sprite> Load(const std::string& path) {
   const auto box = Split(Between(*svg, "viewBox=\"", '"'), ' ');
   const auto side = [&box](int i) { return box.size() == 4 ? ParseFloat(box[i]).value_or(0) : 0; };
   const Vec2 size(side(2), side(3));
-  if (size.x > 0 && size.y > 0) return Sprite{{}, path, std::move(*svg), size};
+  if (size.x > 0 && size.y > 0) return Sprite(path, std::move(*svg), size);
   Log::Error("The sprite '{}' has no view box", path);
   return std::nullopt;
 }

@@ -14,6 +14,9 @@ class Yaml;
 // entry "coin" of assets/Atlas/UI.yaml, the file assets/Atlas/UI/coin.svg, and the icon "coin" of
 // the icon set. A bare name means the atlas "UI".
 struct Sprite : Tracked {
+  Sprite(std::string path, std::string svg, Vec2 size)
+      : path(std::move(path)), svg(std::move(svg)), size(size) {}
+
   // Null, and not logged, when there is none.
   static const Sprite* Find(std::string_view path);
 
