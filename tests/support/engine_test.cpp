@@ -1,7 +1,5 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
-
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/frame.h"
@@ -24,7 +22,6 @@ EngineTest::~EngineTest() {
   Shutdown();
   Log::SetSink({});
   EXPECT_THAT(errors_, testing::IsEmpty()) << "unexpected error lines";
-  if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_);
 }
 
 void EngineTest::StartEngine() {
@@ -58,11 +55,8 @@ Handle<Node> EngineTest::SpawnYaml(const std::string& yaml, Node* parent) {
 std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors_, {}); }
 
 std::filesystem::path EngineTest::TempDir() {
-  if (tempDir_.empty()) {
-    std::string pattern = std::filesystem::temp_directory_path() / "millrace-test-XXXXXX";
-    tempDir_ = mkdtemp(pattern.data());
-  }
-  return tempDir_;
+  if (!tempDir_) tempDir_.emplace();
+  return tempDir_->Path();
 }
 
 }  // namespace millrace

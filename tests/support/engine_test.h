@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
+#include "support/temp_folder.h"
 
 namespace millrace {
 
@@ -48,7 +50,7 @@ class EngineTest : public testing::Test {
   void StartEngine();
 
   std::vector<std::string> errors_;
-  std::filesystem::path tempDir_;
+  std::optional<TempFolder> tempDir_;
   int spawned_ = 0;
 };
 

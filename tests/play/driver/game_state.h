@@ -1,0 +1,17 @@
+#pragma once
+
+// The few things that the driver asks of the game itself; all else it learns from the scene.
+
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace millrace::play {
+
+bool IsPlaying();
+bool IsWindowOpen(std::string_view className);
+// The current factory's uncollected coin.
+double UncollectedCoin();
+void TurnCameraTo(Vec3 point);
+
+}  // namespace millrace::play

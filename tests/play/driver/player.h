@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/random.h"
+#include "engine/scene/node.h"
+#include "play/driver/session.h"
+
+namespace millrace::play {
+
+// The hand of a player: everything it does goes through the pointer and takes frames. Points are
+// viewport positions, 0..1 from the bottom left.
+class Player {
+ public:
+  explicit Player(Session& session) : session_(session), random_(session.GetOptions().seed) {}
+
+  // Where the object is seen; nothing when it is off screen, clipped away or scaled to nothing.
+  static std::optional<Vec2> Locate(const Node& node);
+
+  void Tap(Vec2 point);
+  // Throws Failure when the object cannot be seen.
+  void Tap(const Node& node);
+  void Drag(Vec2 from, Vec2 to);
+  // Notches of the wheel; positive zooms in.
+  void Zoom(int steps);
+  // Moves the camera there and waits until it rests.
+  void Look(Vec3 point);
+  void Look(const Node& node);
+  // Taps, drags and zooms at random.
+  void Monkey(double seconds);
+
+ private:
+  void Point(Vec2 point, bool held, int frames);
+  void ActAtRandom();
+  Vec2 RandomPoint();
+
+  Session& session_;
+  Random random_;
+};
+
+}  // namespace millrace::play

@@ -1,0 +1,76 @@
+#include "play/driver/session.h"
+
+#include "app/game.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/host.h"
+#include "engine/core/random.h"
+#include "engine/frame.h"
+#include "engine/resources/resources.h"
+#include "engine/store/prefs.h"
+#include "play/driver/failure.h"
+#include "play/driver/game_state.h"
+
+namespace millrace::play {
+namespace {
+
+constexpr double kBootSeconds = 30;
+
+}  // namespace
+
+Session::Session(Options options) : options_(std::move(options)) { Prepare(); }
+
+Session::~Session() {
+  Quit();
+  Shutdown();
+}
+
+void Session::Prepare() {
+  const auto assets = Resources::FindAssetsFolder();
+  if (!assets) Fail("There is no assets folder beside the program or above it.");
+  Resources::SetFolder(*assets);
+
+  Host& host = Host::Get();
+  host.utcNow = [this] { return Now(); };
+  host.language = options_.language;
+  host.saveDir = options_.saveDir;
+  Resize(options_.size);
+  Rng() = Random(options_.seed);
+  Prefs::Open(options_.saveDir);
+}
+
+// Counted in frames, so that no rounding builds up.
+double Session::Now() const { return options_.now + static_cast<double>(FrameTime::Count()) / 60; }
+
+void Session::Start() {
+  if (std::exchange(started_, true)) Fail("the game has been started already");
+  if (!StartGame(options_.devScene)) Fail("expected the scenes to load; see the log");
+  if (!RunUntil(IsPlaying, kBootSeconds)) Fail("expected the main screen, found the game loading");
+}
+
+void Session::Restart(bool kill) {
+  if (!kill) Quit();
+  options_.now = Now();
+  Shutdown();
+  started_ = false;
+  Prepare();
+}
+
+void Session::Step(int frames) {
+  for (int i = 0; i < frames; ++i) RunFrame(kFrame);
+}
+
+void Session::RunFor(double seconds) { Step(RoundToInt(seconds * 60)); }
+
+void Session::GoAway(double seconds) {
+  SetFocus(false);
+  options_.now += seconds;
+  SetFocus(true);
+}
+
+void Session::Resize(Vec2 size) {
+  options_.size = size;
+  Host::Get().screenSize = size;
+  Host::Get().safeArea = {{0, 0}, size};
+}
+
+}  // namespace millrace::play
