@@ -1,9 +1,14 @@
 #include "engine/frame.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/delete_later.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/task.h"
 #include "engine/input/input.h"
+#include "engine/nav/path_agent.h"
+#include "engine/nav/path_requester.h"
+#include "engine/physics/simulation.h"
+#include "engine/physics/tap_receiver.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
@@ -21,8 +26,11 @@ void RunPhysicsSteps(Scene& scene) {
   float& debt = Global<PhysicsDebt>().seconds;
   for (debt += FrameTime::Delta(); debt >= FrameTime::kPhysicsStep;
        debt -= FrameTime::kPhysicsStep) {
+    Simulation::ReturnToLastStep();
     scene.RunFixedUpdates();
+    Simulation::Step();
   }
+  Simulation::ShowBetweenSteps(debt / FrameTime::kPhysicsStep);
 }
 
 }  // namespace
@@ -34,11 +42,15 @@ void RunFrame(float seconds) {
 
   Input::Get().BeginFrame();
   BeginUiFrame();
+  DeliverColliderTaps();
 
   scene.RunStartsAndUpdates();
 
   StepTasks();
   StepTweens();
+  PathRequester::AnswerAll();
+  PathAgent::MoveAll();
+  StepAnimators();
 
   scene.RunLateUpdates();
 

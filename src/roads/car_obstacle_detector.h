@@ -55,6 +55,7 @@ class CarObstacleDetector : public Component {
 
   IMutualCollisionIgnoreHandler* roadTruckView_ = nullptr;  // Valid while `vehicle_` is.
   Handle<const Tracked> vehicle_;
+  Handle<Collider> body_;
   Handle<BoxCollider> boxCollider_;
   // These hold a handful each, and keep their memory from one pass to the next.
   std::vector<Handle<Collider>> ignoreColliderSet_;

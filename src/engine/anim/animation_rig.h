@@ -21,7 +21,9 @@ class AnimationRig {
 
   // Finds the tracks' nodes below `root`. A path that names none is logged.
   void Bind(Node& root);
+  bool IsBound() const { return !clips_.empty(); }
   float LengthOf(int state) const { return clips_[state].length; }
+  float LongestLength() const;
 
   // Works out the pose of `state` at `time`, mixed with the held pose unless `weight` is 1.
   void Sample(int state, float time, float weight);

@@ -53,13 +53,13 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  bool CanPlay() const { return GetNode().ActiveInHierarchy() && rig_.GetAnimation(); }
+  bool CanPlay() const { return GetNode().ActiveInHierarchy() && rig_.IsBound(); }
   const AnimationState& State() const { return rig_.GetAnimation()->states[state_]; }
   bool Holds(const AnimationState& state) const;
   std::optional<int> TakeTriggeredState();
   int WantedState() const;
   void FollowParameters();
-  void Enter(int state, float fade);
+  void Enter(int state);
   void Rewind();
   void Elapse(float seconds);
   void PassStop();
@@ -76,7 +76,6 @@ class Animator : public Component {
   float time_ = 0;
   std::size_t nextEvent_ = 0;
   bool atEnd_ = false;
-  float fade_ = 0;
   float fadeLeft_ = 0;
   bool poseStale_ = false;
 };

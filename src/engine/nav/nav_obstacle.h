@@ -12,6 +12,10 @@ class NavObstacle : public Component {
 
   Vec2 size{1, 1};  // Along the node's x and z.
   Vec2 center{0, 0};
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace millrace

@@ -43,6 +43,7 @@ class PathAgent : public Component {
   void OnDisable() override;
 
   void Move(float seconds);
+  Vec3 Sidestep() const;
   Vec3 Stride(Vec3 position, Vec3 sidestep, float seconds);
 
   std::optional<Polyline> path_;

@@ -9,8 +9,8 @@ namespace millrace {
 
 class SimulatedBody;
 
-// A collider's solid as it stands in the world: a box, or a capsule, which is a line along one of
-// the box's axes with a radius round it.
+// A collider's solid as it stands in the world: a box, or a capsule, which is a line along its
+// own y axis with a radius round it.
 struct ColliderShape {
   bool IsCapsule() const { return radius > 0; }
   Bounds WorldBounds() const;

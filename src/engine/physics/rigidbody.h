@@ -46,6 +46,8 @@ class Rigidbody : public Component {
 
   bool IsFree() const { return IsRunning() && !isKinematic && !sleeping_; }
   void Accelerate(float seconds);
+  // Moves on with nothing in the way.
+  void Coast(float seconds);
   void MoveTo(Vec3 position, Quat rotation);
   void ShowBetweenSteps(float fraction);
   void ReturnToLastStep();

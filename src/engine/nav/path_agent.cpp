@@ -1,0 +1,111 @@
+#include "engine/nav/path_agent.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/core/roster.h"
+#include "engine/nav/local_avoidance.h"
+#include "engine/nav/path_requester.h"
+#include "engine/resources/fields.h"
+#include "engine/scene/node.h"
+
+namespace millrace {
+namespace {
+
+// A long frame is walked in several strides, so that it cuts no corners.
+constexpr float kMaxStrideSeconds = 0.02f;
+// It plans to brake with this share of its acceleration, and keeps the rest for steering.
+constexpr float kBrakingShare = 0.7f;
+// Nearer to its goal than this it makes way for nobody.
+constexpr float kFinalApproach = 1;
+
+}  // namespace
+
+const RegisterComponent<PathAgent> kPathAgent;
+
+void PathAgent::Describe(Fields& field) {
+  field("radius", radius);
+  field("maxSpeed", maxSpeed);
+  field("maxAcceleration", maxAcceleration);
+  field("rotationSpeed", rotationSpeed);
+  field("nextWaypointDistance", nextWaypointDistance);
+  field("endReachedDistance", endReachedDistance);
+  field("canMove", canMove);
+  field.Check(nextWaypointDistance > 0, "nextWaypointDistance must be above 0");
+}
+
+void PathAgent::OnEnable() { Roster<PathAgent>::Join(this); }
+
+void PathAgent::OnDisable() {
+  Roster<PathAgent>::Leave(this);
+  path_.reset();
+  velocity_ = kZero;
+  reached_ = pathPending_ = false;
+}
+
+void PathAgent::SetPath(const NavPath& path) {
+  destination = path.requestedEnd;
+  travelled_ = 0;
+  reached_ = pathPending_ = false;
+  path_.reset();
+  if (!path.error && !path.points.empty()) path_.emplace(path.points);
+}
+
+void PathAgent::SearchPath() {
+  pathPending_ = true;
+  const auto follow = Guard(this, [this](const NavPath& path) {
+    if (pathPending_) SetPath(path);
+  });
+  GetNode().GetOrAdd<PathRequester>()->Request(GetNode().Position(), destination, follow);
+}
+
+void PathAgent::MoveAll() {
+  const float seconds = FrameTime::Delta();
+  if (seconds <= 0) return;
+  for (PathAgent* agent : Roster<PathAgent>::Members()) agent->Move(seconds);
+}
+
+void PathAgent::Move(float seconds) {
+  if (!canMove || !path_) {
+    velocity_ = kZero;
+    return;
+  }
+  Node& node = GetNode();
+  const Vec3 sidestep = Sidestep();
+  const int strides = CeilToInt(seconds / kMaxStrideSeconds);
+  Vec3 position = node.Position();
+  for (int i = 0; i < strides; ++i) {
+    position = Stride(position, sidestep, seconds / static_cast<float>(strides));
+  }
+  node.SetPosition(position);
+
+  if (reached_ || Normalized(velocity_) == kZero) return;
+  node.SetRotation(
+      RotateTowards(node.Rotation(), LookRotation(velocity_), rotationSpeed * seconds));
+}
+
+Vec3 PathAgent::Sidestep() const {
+  const Handle<LocalAvoidance> avoidance = GetNode().Get<LocalAvoidance>();
+  if (!avoidance || !avoidance->IsRunning()) return kZero;
+  if (path_->Length() - travelled_ < kFinalApproach) return kZero;
+  const Vec3 course = path_->At(travelled_ + nextWaypointDistance) - path_->At(travelled_);
+  return avoidance->Sidestep(Normalized(Flat(course)), radius);
+}
+
+// It steers for a point that slides along the path ahead of it.
+Vec3 PathAgent::Stride(Vec3 position, Vec3 sidestep, float seconds) {
+  const Vec3 abreast = path_->At(travelled_);
+  const Vec3 course = Normalized(Flat(path_->At(travelled_ + nextWaypointDistance) - abreast));
+  travelled_ += std::max(glm::dot(position - abreast, course), 0.f);
+
+  const float ahead = travelled_ + nextWaypointDistance;
+  const Vec3 toWaypoint = Flat(path_->At(ahead) - position);
+  const float remaining = Length(toWaypoint) + std::max(path_->Length() - ahead, 0.f);
+  reached_ = reached_ || remaining <= endReachedDistance;
+
+  const float brakingSpeed = std::sqrt(2 * kBrakingShare * maxAcceleration * remaining);
+  const float speed = std::min({maxSpeed, brakingSpeed, remaining / seconds});
+  const Vec3 wanted = Normalized(Normalized(toWaypoint) + sidestep) * speed;
+  velocity_ = MoveTowards(velocity_, wanted, maxAcceleration * seconds);
+  return WithY(position + velocity_ * seconds, path_->At(travelled_).y);
+}
+
+}  // namespace millrace

@@ -1,0 +1,33 @@
+#include "roads/road_segment.h"
+
+#include "engine/resources/fields.h"
+
+namespace millrace {
+
+const RegisterComponent<RoadSegment> kRoadSegment;
+
+void RoadSegment::Describe(Fields& field) {
+  field("from", fromID);
+  field("to", toID);
+}
+
+void RoadSegment::Awake() { splineComputer = GetNode().Get<SplineCurve>(); }
+
+const std::vector<Vec3>& RoadSegment::GetSampledPoints() {
+  if (HasSplineComputer()) {
+    if (!cachePath_) cachePath_.emplace(splineComputer);
+    return cachePath_->pathVector3;
+  }
+  const auto placeOf = [&](const RoadNode* end) {
+    return (end ? end->GetNode() : GetNode()).Position();
+  };
+  ends_ = {placeOf(fromNode), placeOf(toNode)};
+  return ends_;
+}
+
+Handle<RoadNode> RoadSegment::GetOtherNode(const RoadNode* node) const {
+  if (node == fromNode) return toNode;
+  return node == toNode ? fromNode : nullptr;
+}
+
+}  // namespace millrace
