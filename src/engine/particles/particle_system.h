@@ -71,20 +71,21 @@ class ParticleSystem : public Component {
 
  private:
   struct Particle {
-    Vec3 position;
-    Vec3 velocity;
-    Vec3 axis;
-    float angle;
-    float spin;
-    float size;
-    float age;
-    float life;
+    Vec3 position = kZero;
+    Vec3 velocity = kZero;
+    Vec3 axis = kUp;
+    float angle = 0;
+    float spin = 0;
+    float size = 0;
+    float scale = 1;  // Of the node when it was emitted; it also scales gravity.
+    float age = 0;
+    float life = 0;
     Color color;
   };
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
+  void LateUpdate() override;
 
   template <class F>
   void ForEachSystem(bool withChildren, F act);
