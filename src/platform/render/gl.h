@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -64,6 +65,13 @@ class GlProgram {
  private:
   GLuint name_ = 0;
 };
+
+// Binds the buffer to `target` and replaces what it holds.
+template <class T>
+void FillBuffer(GLenum target, GLuint buffer, const std::vector<T>& values, GLenum usage) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), usage);
+}
 
 // Enables an attribute of the bound vertex array that reads floats from the bound array buffer.
 void SetFloatAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset,

@@ -8,8 +8,9 @@
 
 namespace millrace {
 
-class Camera;
+
 class Node;
+struct View;
 
 // Draws the scene as the main camera sees it: shadows, the solid world, what is transparent, and
 // then the interface. Drawing changes nothing in the game. Needs a current OpenGL ES 3 context.
@@ -33,7 +34,8 @@ class Renderer {
  private:
   struct Passes;
 
-  void DrawWorld(const Camera& camera, GLuint framebuffer);
+  void DrawShadows(const View& camera);
+  void DrawWorld(const View& camera);
   // World canvases, then screen canvases. The frame's framebuffer and viewport are set, the world's
   // depth is still there, and depth test, culling, scissor and blending are off.
   void DrawInterface();

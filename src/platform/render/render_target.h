@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render/gl.h"
+
+namespace millrace {
+
+// A framebuffer with colour and depth, apart from any window.
+class RenderTarget {
+ public:
+  RenderTarget(glm::ivec2 size, int samples);
+
+  GLuint Framebuffer() const { return framebuffer_; }
+  glm::ivec2 Size() const { return size_; }
+  // Resolves its samples into a framebuffer of the same size, and leaves that one bound.
+  void CopyTo(GLuint framebuffer) const;
+
+ private:
+  glm::ivec2 size_;
+  GlRenderbuffer color_;
+  GlRenderbuffer depth_;
+  GlFramebuffer framebuffer_;
+};
+
+}  // namespace millrace
