@@ -1,7 +1,7 @@
 #pragma once
 
-// The one shader of the world, in variants by MATERIAL and by SHADOW_SAMPLES of 0, 1 or 4. Faces are
-// flat, so light is worked out for each vertex, both in the sun and in shadow, and a pixel only
+// The one shader of the world, in variants by MATERIAL and by SHADOW_SAMPLES of 0, 1 or 4. Faces
+// are flat, so light is worked out for each vertex, both in the sun and in shadow, and a pixel only
 // chooses between the two.
 
 #include <string_view>
@@ -30,10 +30,9 @@ flat out vec3 vSun;
 out vec3 vShadow;
 out vec2 vUv;
 
-// A level face in the sun gets exactly white.
-const vec3 kSky = vec3(0.70, 0.735, 0.85);
-const vec3 kBounce = vec3(0.60, 0.56, 0.62);
-const vec3 kSun = (1.0 - kSky) / 0.8;
+const vec3 kSky = vec3(0.76, 0.79, 0.92);
+const vec3 kBounce = vec3(0.62, 0.60, 0.68);
+const vec3 kSheen = vec3(0.55, 0.5, 0.3);
 
 void main() {
   vec3 world = vec4(aPosition, 1.0) * iRows;
@@ -45,12 +44,19 @@ void main() {
   float up = dot(normal, uToSky);
   float facing = max(dot(normal, uToSun), 0.0);
   float glow = max(aUvGlow.z, iOffsetGlowHandedness.z);
-  vFill = mix(mix(kBounce, kSky, up * 0.5 + 0.5), vec3(1.0), glow);
-  vSun = kSun * facing * (1.0 - glow);
+  vColor = aColor * iTint;
+
+  // Shade deepens a colour instead of greying it, and the sun makes up the rest, so that a level
+  // face in the sun shows its colour exactly. Faces that look straight at the sun get a little more.
+  vec3 hue = vColor.rgb / max(max(vColor.r, vColor.g), max(vColor.b, 0.01));
+  vec3 deepen = mix(vec3(1.0), hue, 0.3);
+  float level = dot(uToSky, uToSun);
+  vec3 sun = (1.0 - kSky * deepen) * facing / level + kSheen * max(facing - level, 0.0);
+  vFill = mix(mix(kBounce, kSky, up * 0.4 + 0.6) * deepen, vec3(1.0), glow);
+  vSun = sun * (1.0 - glow);
 
   // Walls darken toward their foot, which seats things on the ground.
   float foot = uGroundShade * clamp(1.0 - world.y * 1.6, 0.0, 1.0) * clamp(1.0 - up, 0.0, 1.0);
-  vColor = aColor * iTint;
   vColor.rgb *= 1.0 - foot * (1.0 - glow);
 
   float lift = uShadowLift * sqrt(max(1.0 - facing * facing, 0.0)) + 0.006;
