@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "platform/render/model_pass.h"
 #include "platform/render/render_target.h"
+#include "platform/render/ui/ui_pass.h"
 
 namespace millrace {
 namespace {
@@ -24,6 +25,7 @@ std::string GlText(GLenum name) { return reinterpret_cast<const char*>(glGetStri
 
 struct Renderer::Passes {
   ModelPass models;
+  UiPass ui;
   std::optional<ShadowMap> shadows;
   std::optional<RenderTarget> multisampled;
 };
@@ -88,7 +90,7 @@ void Renderer::DrawWorld(const View& camera) {
       list, {.toSun = kToSun, .shadows = shadows, .softShadows = quality_.softShadows});
 }
 
-void Renderer::DrawInterface() {}
+void Renderer::DrawInterface() { passes_->ui.Draw(*this); }
 
 void Renderer::DrawInset(Node& root, const Mat4& view, const Mat4& projection, const Rect& clip) {
   DrawList list(View(view, projection));
