@@ -54,10 +54,21 @@ Pixels Rasterize(const Sprite& sprite, int side, int margin) {
   return pixels;
 }
 
+// Blends each value with the two that are `stride` away.
+void Smooth(std::vector<float>& values, std::size_t stride) {
+  const std::vector<float> sharp = values;
+  for (std::size_t i = stride; i + stride < sharp.size(); ++i) {
+    values[i] = (sharp[i - stride] + sharp[i] + sharp[i + stride]) / 3;
+  }
+}
+
 void AddOutline(Pixels& pixels, float width) {
   std::vector<float> coverage;
   for (const Vec4& value : pixels.values) coverage.push_back(value.a < 0.3f ? 0 : value.a);
-  const std::vector<float> distances = DistanceToShape(coverage, pixels.width);
+  std::vector<float> distances = DistanceToShape(coverage, pixels.width);
+  // Without this the outline would repeat the steps of the pixel grid.
+  Smooth(distances, 1);
+  Smooth(distances, pixels.width);
   const Color ink = PaletteColor("ink");
   for (std::size_t i = 0; i < distances.size(); ++i) {
     Vec4& value = pixels.values[i];

@@ -76,7 +76,7 @@ vec4 panel(float pixel) {
     float rimWidth = min(face.y * 0.12, 4.0);
     float rim = 1.0 - box(onFace + vec2(0.0, rimWidth), face, radius, pixel);
     float sheen = smoothstep(-face.y, face.y, onFace.y);
-    color.rgb = mix(color.rgb, min(color.rgb * 1.25 + 0.12 * color.a, color.a), gloss * sheen * 0.7);
+    color.rgb = mix(color.rgb, min(color.rgb * 1.18 + 0.1 * color.a, color.a), gloss * sheen * 0.7);
     color.rgb = mix(color.rgb, color.aaa, gloss * rim * 0.45);
   }
   if (lip != 0.0) color = mix(vLipColor, color, box(onFace, face + vec2(pixel, 0.0), radius, pixel));
@@ -87,7 +87,10 @@ vec4 panel(float pixel) {
 void main() {
   float pixel = sqrt((dot(dFdx(vUv), dFdx(vUv)) + dot(dFdy(vUv), dFdy(vUv))) / 2.0);
   int shape = int(vStyle.x);
-  if (shape == 0) {
+  if (shape == 0 && vBox.zw == vec2(0.0) && vStyle.yzw == vec3(0.0)) {
+    // Plain boxes are the large ones, and must meet without a seam.
+    fragment = vColor * clamp(min(vBox.x - abs(vUv.x), vBox.y - abs(vUv.y)) / pixel + 0.5, 0.0, 1.0);
+  } else if (shape == 0) {
     fragment = panel(pixel);
   } else if (shape == 1) {
     fragment = vColor * (1.0 - box(vUv, vBox.xy, vBox.z, pixel + vStyle.w));
