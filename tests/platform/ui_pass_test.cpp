@@ -57,7 +57,7 @@ TEST_F(UiPassTest, PanelsAreRoundedFilledClippedAndFaded) {
   const struct {
     int x, y;
     Vec3 color;
-  } probes[] = {{-50, 50, kRed}, {-50, 88, kGreen}, {-50, 20, kBlue},       {-88, 88, kZero},
+  } probes[] = {{-50, 50, kRed}, {-50, 88, kGreen}, {-50, 20, kBlue},      {-88, 88, kZero},
                 {27, 50, kOne},  {33, 50, kZero},   {17, -50, Vec3(0.5f)}, {23, -50, kZero}};
   for (const auto& [x, y, color] : probes) EXPECT_THAT(At(x, y), Is(color)) << x << ", " << y;
 }
@@ -97,7 +97,8 @@ TEST_F(UiPassTest, TextStillShowsAfterMoreGlyphsThanTheAtlasHolds) {
   for (int page = 0; page < 7; ++page) {
     std::string han;
     for (int i = 0; i < 128; ++i) {
-      han += {'\xE6', static_cast<char>(0x80 + page * 2 + i / 64), static_cast<char>(0x80 + i % 64)};
+      han +=
+          {'\xE6', static_cast<char>(0x80 + page * 2 + i / 64), static_cast<char>(0x80 + i % 64)};
     }
     label->SetText(han);
     offscreen.Draw();
@@ -106,6 +107,22 @@ TEST_F(UiPassTest, TextStillShowsAfterMoreGlyphsThanTheAtlasHolds) {
   label->format.size = 80;
   picture = offscreen.Draw();
   EXPECT_THAT(At(0, 0), Is(kRed));
+}
+
+TEST_F(UiPassTest, AModelHidesOnlyAWorldCanvasThatAsksForIt) {
+  SpawnYaml(R"(
+children:
+  Eye: {tag: MainCamera, pos: [0, 0, -200], Camera: 100}
+  Wall: {Model: {unlit: true, parts: [{box: [200, 20, 1], color: 00ff00}]}}
+  Hidden: {pos: [-50, 0, 9], Canvas: {mode: World, occluded: true}, RectTransform: 60, Image: }
+  Near: {pos: [50, 0, 9], Canvas: World, RectTransform: 20, Image: {color: ff0000}}
+  Far: {pos: [50, 0, 20], Canvas: World, RectTransform: 60, Image: {color: 0000ff}}
+)");
+  picture = offscreen.Draw();
+  EXPECT_THAT(At(-50, 0), Is(kGreen));
+  EXPECT_THAT(At(-50, 20), Is(kOne));
+  EXPECT_THAT(At(50, 0), Is(kRed));
+  EXPECT_THAT(At(70, 0), Is(kBlue));
 }
 
 TEST_F(UiPassTest, AnOverlayLabelLastsOneFrame) {
