@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+
 namespace millrace {
 namespace {
 
@@ -37,6 +39,11 @@ GlWindow::GlWindow(Kind kind) {
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    // SDL turns a signal into a quit event, but not one that the parent process had set to ignored.
+    std::signal(SIGINT, SIG_DFL);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   }
   if (!video_.emplace(SDL_INIT_VIDEO).IsRunning() || (!offscreen && ShowsNothing())) {
     throw PlatformError("Millrace needs a display, and none could be opened.");

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/strings.h"
+#include "engine/render/graphics_info.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "play/driver/failure.h"
@@ -186,7 +187,16 @@ void Script::PrintTree(const Node& node, int depth) {
   }
 }
 
-void Script::Shot(Words) { Fail("there is no renderer"); }
+void Script::Shot(Words args) {
+  try {
+    if (!offscreen_) offscreen_.emplace();
+    offscreen_->Draw().SavePng(args[0]);
+  } catch (const std::runtime_error& error) {
+    Fail("expected a picture: {}", error.what());
+  }
+  values_.draws = GraphicsInfo::Get().draws;
+  values_.triangles = GraphicsInfo::Get().triangles;
+}
 
 void Script::Include(Words args) { RunFile(files_.back().parent_path() / args[0]); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/offscreen.h"
 #include "play/driver/player.h"
 #include "play/driver/session.h"
 #include "play/driver/values.h"
@@ -58,6 +59,7 @@ class Script {
   Session& session_;
   Player player_;
   Values values_;
+  std::optional<Offscreen> offscreen_;  // Made for the first shot.
   std::ostream& out_;
   std::vector<std::filesystem::path> files_;  // The script, and what it is including.
 };

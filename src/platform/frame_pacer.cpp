@@ -1,0 +1,35 @@
+#include "platform/frame_pacer.h"
+
+#include <thread>
+
+namespace millrace {
+namespace {
+
+using Seconds = std::chrono::duration<float>;
+
+constexpr int kFastestRate = 240;
+constexpr float kSlowFrame = 1.f / 28;
+constexpr int kFramesJudged = 60;
+
+}  // namespace
+
+float FramePacer::WaitForFrame(int framesPerSecond) {
+  const int rate = framesPerSecond > 0 ? std::min(framesPerSecond, kFastestRate) : kFastestRate;
+  const Seconds period(1 / static_cast<float>(rate));
+  // A late frame is not made up for with early ones.
+  due_ = std::max(due_ + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+  std::this_thread::sleep_until(due_);
+
+  const Clock::time_point now = Clock::now();
+  const float seconds = Seconds(now - std::exchange(last_, now)).count();
+  if (seconds > std::max(kSlowFrame, 1.2f * period.count())) ++slowFrames_;
+  if (++frames_ == kFramesJudged) {
+    slow_ = slowFrames_ > kFramesJudged * 3 / 4;
+    frames_ = slowFrames_ = 0;
+  }
+  return seconds;
+}
+
+void FramePacer::Restart() { *this = {}; }
+
+}  // namespace millrace
