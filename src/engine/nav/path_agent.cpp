@@ -16,6 +16,15 @@ constexpr float kMaxStrideSeconds = 0.02f;
 constexpr float kBrakingShare = 0.7f;
 // Nearer to its goal than this it makes way for nobody.
 constexpr float kFinalApproach = 1;
+// How far into the margin along an edge it may stray.
+constexpr float kMaxStray = NavMesh::kEdgeMargin / 2;
+
+// Making way takes an agent off its path, and the way back may lead across a corner of the water.
+// One that is well off the mesh was put there, and is left to walk back.
+Vec3 KeptOnGround(Vec3 position) {
+  const std::optional<Vec3> ground = NavMesh::Nearest(position, NavMesh::kEdgeMargin);
+  return ground ? MoveTowards(*ground, position, kMaxStray) : position;
+}
 
 }  // namespace
 
@@ -69,11 +78,14 @@ void PathAgent::Move(float seconds) {
     return;
   }
   Node& node = GetNode();
-  const Vec3 sidestep = Sidestep();
+  const Handle<LocalAvoidance> avoidance = node.Get<LocalAvoidance>();
+  const bool avoids = avoidance && avoidance->IsRunning();
+  const Vec3 sidestep = avoids ? Sidestep(*avoidance) : kZero;
   const int strides = CeilToInt(seconds / kMaxStrideSeconds);
   Vec3 position = node.Position();
   for (int i = 0; i < strides; ++i) {
     position = Stride(position, sidestep, seconds / static_cast<float>(strides));
+    if (avoids && !reached_) position = KeptOnGround(position);
   }
   node.SetPosition(position);
 
@@ -82,12 +94,10 @@ void PathAgent::Move(float seconds) {
       RotateTowards(node.Rotation(), LookRotation(velocity_), rotationSpeed * seconds));
 }
 
-Vec3 PathAgent::Sidestep() const {
-  const Handle<LocalAvoidance> avoidance = GetNode().Get<LocalAvoidance>();
-  if (!avoidance || !avoidance->IsRunning()) return kZero;
+Vec3 PathAgent::Sidestep(LocalAvoidance& avoidance) const {
   if (path_->Length() - travelled_ < kFinalApproach) return kZero;
   const Vec3 course = path_->At(travelled_ + nextWaypointDistance) - path_->At(travelled_);
-  return avoidance->Sidestep(Normalized(Flat(course)), radius);
+  return avoidance.Sidestep(Normalized(Flat(course)), radius);
 }
 
 // It steers for a point that slides along the path ahead of it.

@@ -8,6 +8,8 @@
 
 namespace millrace {
 
+class LocalAvoidance;
+
 // Walks its node along a path, rounding the corners, facing the way it goes and braking for the
 // end. It never plans again by itself. Switching it off drops its path and stops it dead.
 class PathAgent : public Component {
@@ -43,7 +45,7 @@ class PathAgent : public Component {
   void OnDisable() override;
 
   void Move(float seconds);
-  Vec3 Sidestep() const;
+  Vec3 Sidestep(LocalAvoidance& avoidance) const;
   Vec3 Stride(Vec3 position, Vec3 sidestep, float seconds);
 
   std::optional<Polyline> path_;
