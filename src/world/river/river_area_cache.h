@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -27,12 +28,14 @@ class RiverAreaCache {
 
   bool HasWater() const { return !waterPointGrid_.empty(); }
   // Empty for a cell without water.
-  const std::vector<Vec3>& WaterPoints(Cell cell) const;
+  std::span<const Vec3> WaterPoints(Cell cell) const;
   Cell GetCellCoord(Vec3 point) const;
   // The ring round `origin` that takes in the last of the water; -1 when there is none.
   int GetMaxSearchRing(Cell origin) const;
   // On the ground plane; 0 inside the cell.
   float GetCellDistance(Vec3 point, Cell cell) const;
+  // To the nearest cell of that ring round the point's own cell.
+  float GetRingDistance(Vec3 point, int ring) const;
 
  private:
   void AddWaterPointToGrid(Vec3 point);

@@ -52,10 +52,11 @@ class RiverSubmitPointRequest {
     std::size_t pointInCell = 0;
   };
 
-  // Each gives false when the area has nothing more to offer.
-  bool StepArea(RiverAreaCache& cache, RiverSearchBudget& budget);
-  bool OpenNextCell(const RiverAreaCache& cache, const RiverSubmitAreaMono& area,
-                    RiverSearchBudget& budget);
+  enum class Step { Continue, OutOfBudget, AreaDone };
+
+  Step StepArea(RiverAreaCache& cache, RiverSearchBudget& budget);
+  Step OpenNextCell(const RiverAreaCache& cache, const RiverSubmitAreaMono& area, int& cellBudget);
+  Step ScanOpenCell(const RiverAreaCache& cache, const RiverSubmitAreaMono& area, int& pointBudget);
   void TryWaterPoint(const RiverSubmitAreaMono& area, Vec3 water);
   // Whether water that far away could still give a better pair.
   bool CouldImprove(const RiverSubmitAreaMono& area, float waterDistance) const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "characters/workers/drop_wood_target_switch_context.h"
@@ -12,7 +11,6 @@ namespace millrace {
 class BuildViewBase;
 class DropWoodView;
 class FactoryView;
-class FloorInfo;
 class WorkerView;
 
 // The rules that a worker follows: which station gets its logs, whether to deliver before walking
@@ -35,13 +33,14 @@ class FactoryWorkerDecisionProxy : public Tracked {
 
   explicit FactoryWorkerDecisionProxy(FactoryView& factoryView) : factoryView_(factoryView) {}
 
-  void ClearData() { targetFloorInfoList_.reset(); }
+  // It keeps nothing between calls.
+  void ClearData() {}
 
   // The least loaded station that wants logs from `pos`, the nearer of equals; null when none does.
-  BuildViewBase* SearchSubmitPoint(Vec3 pos);
+  BuildViewBase* SearchSubmitPoint(Vec3 pos) const;
   // To that station, or else to the house. The river does not count.
-  std::optional<float> TryGetSimpleSubmitDistance(Vec3 pos);
-  bool ShouldSubmitBeforeFarGetWood(const WorkerView& worker, float dropWoodDistance);
+  std::optional<float> TryGetSimpleSubmitDistance(Vec3 pos) const;
+  bool ShouldSubmitBeforeFarGetWood(const WorkerView& worker, float dropWoodDistance) const;
 
   // `cur` slots of `max` are reserved, and workers have announced `preReg` more logs.
   static bool IsValidSubmitPoint(const BuildViewBase& station, Vec3 pos, int cur, int preReg,
@@ -57,10 +56,9 @@ class FactoryWorkerDecisionProxy : public Tracked {
                                       float nearestDistance, DropWoodTargetSwitchContext context);
 
  private:
-  void InitTargetFloorInfoList();
+  BuildViewBase* UnlockedStation(int localFloorID) const;
 
   FactoryView& factoryView_;
-  std::optional<std::array<FloorInfo*, 3>> targetFloorInfoList_;
 };
 
 }  // namespace millrace
