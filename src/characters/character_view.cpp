@@ -31,6 +31,7 @@ void CharacterView::InitComponents() {
   InitAnimationComponent();
   InitStateMachineComponent();
   InitUIComponent();
+  if (uiComponent_) uiComponent_->InitUI();
   InitMoveComponent();
   InitDataComponent();
   controlComponent_ = std::make_unique<CharacterControlComponent>(*this);

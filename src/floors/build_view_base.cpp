@@ -1,6 +1,6 @@
 #include "floors/build_view_base.h"
 
-#include "economy/build_info.h"
+#include "economy/factory/build_info.h"
 #include "engine/core/delete_later.h"
 #include "engine/particles/particle_system.h"
 #include "foundation/local_save.h"

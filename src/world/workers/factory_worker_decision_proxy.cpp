@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "characters/workers/worker_view.h"
-#include "economy/factory_info.h"
-#include "economy/floor_info.h"
+#include "economy/factory/factory_info.h"
+#include "economy/factory/floor_info.h"
 #include "engine/core/frame_time.h"
 #include "floors/build_view_base.h"
 #include "world/factory_view.h"
@@ -78,7 +78,7 @@ std::optional<float> FactoryWorkerDecisionProxy::TryGetSimpleSubmitDistance(Vec3
 
 bool FactoryWorkerDecisionProxy::ShouldSubmitBeforeFarGetWood(const WorkerView& worker,
                                                               float dropWoodDistance) const {
-  if (dropWoodDistance <= FAR_DROP_WOOD_DISTANCE || worker.Carried().WoodCount() <= 0) return false;
+  if (dropWoodDistance <= FAR_DROP_WOOD_DISTANCE || worker.workerWoodCarryExComponent.WoodCount() <= 0) return false;
   const std::optional<float> distance = TryGetSimpleSubmitDistance(worker.Trans->Position());
   return distance && *distance < SUBMIT_DISTANCE_RATIO * dropWoodDistance;
 }

@@ -1,8 +1,8 @@
 #include "world/workers/factory_worker_proxy.h"
 
 #include "characters/workers/worker_manager.h"
-#include "economy/factory_house_info.h"
-#include "economy/factory_info.h"
+#include "economy/factory/factory_house_info.h"
+#include "economy/factory/factory_info.h"
 #include "engine/core/frame_time.h"
 #include "world/factory_view.h"
 #include "world/house/factory_house_proxy.h"
