@@ -6,7 +6,7 @@
 #include "foundation/local_save.h"
 #include "foundation/send.h"
 #include "world/factory_view.h"
-#include "world/floor_ui.h"
+#include "world/panels/floor_ui.h"
 
 namespace millrace {
 namespace {
@@ -127,9 +127,8 @@ void BuildViewBase::RemoveLastMachine() {
 }
 
 Handle<Node> BuildViewBase::GetNearestSubmitPos(Vec3 pos) const {
-  const auto nearest = std::ranges::min_element(submitPosList_, {}, [pos](const Node* point) {
-    return SqrDistance(point->Position(), pos);
-  });
+  const auto nearest = std::ranges::min_element(
+      submitPosList_, {}, [pos](const Node* point) { return SqrDistance(point->Position(), pos); });
   return nearest == submitPosList_.end() ? nullptr : *nearest;
 }
 
@@ -163,8 +162,8 @@ void BuildViewBase::SaveStorageData() {
 }
 
 std::string BuildViewBase::GetStorageSaveKey(std::size_t capacityIndex) const {
-  return fmt::format("{0}_{1}_{2}_{3}", BUILD_STORAGE_COUNT_KEY, FloorInfo->RefFloor->FloorID,
-                     FloorInfo->RefFloor->Factory, capacityIndex);
+  return fmt::format("{0}_{1}_{2}_{3}", BUILD_STORAGE_COUNT_KEY, FloorInfo->RefFloor().FloorID,
+                     FloorInfo->RefFloor().Factory, capacityIndex);
 }
 
 }  // namespace millrace

@@ -8,7 +8,6 @@
 #include "engine/nav/local_avoidance.h"
 #include "engine/nav/path_agent.h"
 #include "engine/nav/path_requester.h"
-#include "roads/wayfind_build_proxy.h"
 
 namespace millrace {
 namespace {
@@ -98,7 +97,9 @@ void WayfindMovement::SetWayfindProfit(float profit) {
 void WayfindMovement::ResetTargetPosition(Vec3 position) { agent_->destination = position; }
 
 bool WayfindMovement::CheckPathByWayfind(Vec3 targetPos) const {
-  return WayfindBuildProxy::IsReachable(core_.View().Trans->Position(), targetPos);
+  constexpr float kReach = 1;
+  const NavPath path = NavMesh::FindPath(core_.View().Trans->Position(), targetPos);
+  return !path.error && !path.points.empty() && Distance(path.points.back(), targetPos) <= kReach;
 }
 
 }  // namespace millrace

@@ -64,10 +64,10 @@ void WorkerView::Update() {
 }
 
 void WorkerView::RefreshSpeed() {
-  const FactoryInfo& factory = *factoryView.FactoryInfo;
-  const HouseDataBase* line = factory.factoryHouseInfo->GetHouseData(HouseDataType::WorkerSpeed);
+  FactoryInfo& factory = *factoryView.FactoryInfo;
+  const HouseDataBase* line = factory.factoryHouseInfo.GetHouseData(HouseDataType::WorkerSpeed);
   speedMul = (line ? line->GetValue() : 1) * FactoryMgr::Instance().GetBoostSpeedMul() *
-             factory.workerSpeedMul;
+             factory.WorkerSpeedMul();
   moveComponent_->SetUpgradeSpeedMul(speedMul);
   CharacterViewBase::RefreshSpeed();
 }

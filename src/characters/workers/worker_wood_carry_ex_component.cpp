@@ -23,7 +23,7 @@ WorkerWoodCarryExComponent::WorkerWoodCarryExComponent(WorkerView& workerView)
       woodGroupParent_(workerView.ItemGO->Require("WoodCarryGroup")) {}
 
 bool WorkerWoodCarryExComponent::IsFull() const {
-  const HouseDataBase* line = workerView_.factoryView.FactoryInfo->factoryHouseInfo->GetHouseData(
+  const HouseDataBase* line = workerView_.factoryView.FactoryInfo->factoryHouseInfo.GetHouseData(
       HouseDataType::WorkerCapacity);
   return (line ? line->GetValue() : 1) <= static_cast<float>(WoodCount());
 }

@@ -9,8 +9,6 @@
 
 namespace millrace {
 
-class FactoryDropWoodProxy;
-
 // Finds where a worker should stand to throw its logs into the river. Searches run over several
 // frames and share one budget, the newest first.
 class FactoryRiverSubmitProxy : public Tracked {
@@ -21,8 +19,6 @@ class FactoryRiverSubmitProxy : public Tracked {
   // The water is described by the RiverSubmitAreaMono components of `backgroundRoot`, which may be
   // null.
   explicit FactoryRiverSubmitProxy(Node* backgroundRoot) : backgroundRoot_(backgroundRoot) {}
-  FactoryRiverSubmitProxy(Node* backgroundRoot, FactoryDropWoodProxy&)
-      : FactoryRiverSubmitProxy(backgroundRoot) {}
 
   // Both cancel every pending request.
   void SetData();

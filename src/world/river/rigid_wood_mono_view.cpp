@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/fields.h"
 #include "foundation/tool_mgr.h"
-#include "ui/show_tip_mgr.h"
+#include "ui/widgets/show_tip_mgr.h"
 #include "world/river/factory_drop_in_river_proxy.h"
 #include "world/river/rigid_wood_physics_optimizer.h"
 
@@ -24,6 +24,9 @@ constexpr float kEarliestContact = 0.2f;
 // Beyond these it has left the world.
 constexpr float kEndZ = 50;
 constexpr float kBottomY = -10;
+// Of the text that shows what it has paid.
+constexpr float kTextHeight = 3;
+constexpr float kTextScale = 3;
 
 }  // namespace
 
@@ -65,8 +68,7 @@ void RigidWoodMonoView::SetData(float autoDestroyTime, float colSize) {
 void RigidWoodMonoView::ThrowTo(Vec3 targetPos, float forceMultiplier, float upwardStrength,
                                 double woodGainValue) {
   activeWoodGainValue_ = woodGainValue;
-  const Vec3 way =
-      WithY(targetPos, std::min(targetPos.y, targetCenterY)) - GetNode().Position();
+  const Vec3 way = WithY(targetPos, std::min(targetPos.y, targetCenterY)) - GetNode().Position();
   const float seconds = Clamp(Length(Flat(way)) / std::max(2 * forceMultiplier, 1.f), 0.35f, 0.85f);
   ignoreWaterForceTime_ = Clamp(0.65f * seconds, 0.15f, 0.55f);
   const float upward = (way.y - 0.5f * kGravity * seconds * seconds) / seconds;
@@ -88,7 +90,8 @@ void RigidWoodMonoView::FixedUpdate() {
   if (ignoreWaterForceTime_ > 0) {
     ignoreWaterForceTime_ -= FrameTime::kPhysicsStep;
   } else {
-    if (col_->Enabled() && y <= noBuoyancyCenterY) physicsOptimizer_->AllowOptimizeAfterEnterRiver();
+    if (col_->Enabled() && y <= noBuoyancyCenterY)
+      physicsOptimizer_->AllowOptimizeAfterEnterRiver();
     ApplyBuoyancyOptimized(y);
     ApplyWaterFlow(y);
   }
@@ -109,7 +112,8 @@ void RigidWoodMonoView::OnWaterContact() {
   FactoryInfo* factory = gain > 0 ? FactoryMgr::Instance().GetCurrentFactory() : nullptr;
   if (!factory) return;
   factory->AddCoin(gain);
-  SHOWTEXT
+  const std::string text = "+" + ToolMgr::ACNum(gain) + BoostMgr::Instance().GetBoostMulDes();
+  ShowTipMgr::Instance().ShowText(GetNode().Position() + kUp * kTextHeight, text, kTextScale);
 }
 
 void RigidWoodMonoView::ApplyBuoyancyOptimized(float y) {
@@ -130,7 +134,9 @@ void RigidWoodMonoView::TickSimpleMode(float deltaTime) {
   CheckAutoDestroy();
 }
 
-void RigidWoodMonoView::TickPhysicsOptimizer(float deltaTime) { physicsOptimizer_->Tick(deltaTime); }
+void RigidWoodMonoView::TickPhysicsOptimizer(float deltaTime) {
+  physicsOptimizer_->Tick(deltaTime);
+}
 
 void RigidWoodMonoView::Age(float deltaTime) {
   liveTime_ += deltaTime;

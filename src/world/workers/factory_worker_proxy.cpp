@@ -58,7 +58,7 @@ std::vector<WorkerView*> FactoryWorkerProxy::GetAllWorkerViewInGet() const {
 int FactoryWorkerProxy::GetMaxCount() const {
   if (!factoryInfo_) return 0;
   const HouseDataBase* line =
-      factoryInfo_->factoryHouseInfo->GetHouseData(HouseDataType::WorkerCount);
+      factoryInfo_->factoryHouseInfo.GetHouseData(HouseDataType::WorkerCount);
   return line ? TruncToInt(line->GetValue()) : 0;
 }
 
