@@ -37,8 +37,6 @@ void InputFeed::Take(const SDL_Event& event, Vec2 windowSize) {
 }
 
 void InputFeed::TakeFinger(const SDL_TouchFingerEvent& event) {
-  // The fingers on a touchpad move the mouse; they are nowhere on the screen.
-  if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
   if (event.type == SDL_FINGERDOWN) fingers_.try_emplace(event.fingerId, Finger{nextFingerId_++});
   const auto found = fingers_.find(event.fingerId);
   if (found == fingers_.end()) return;
