@@ -3,12 +3,10 @@
 #include <deque>
 
 #include "engine/core/log.h"
+#include "engine/resources/fields.h"
 
 namespace millrace {
 namespace {
-
-constexpr std::string_view kNodeParent = "Node";
-constexpr std::string_view kSegmentParent = "Segment";
 
 template <class T>
 std::vector<Handle<T>> ComponentsOfChildren(const Node* parent) {
@@ -24,16 +22,21 @@ std::vector<Handle<T>> ComponentsOfChildren(const Node* parent) {
 
 const RegisterComponent<RoadNetwork> kRoadNetwork;
 
+void RoadNetwork::Describe(Fields& field) {
+  field("nodeParent", nodeParent);
+  field("segmentParent", segmentParent);
+}
+
 void RoadNetwork::InitNetwork() {
-  if (!GetNode().Find(kNodeParent)) Log::Error("RoadNetwork: nodeParent is null");
-  if (!GetNode().Find(kSegmentParent)) Log::Error("RoadNetwork: segmentParent is null");
+  if (!GetNode().Find(nodeParent)) Log::Error("RoadNetwork: nodeParent is null");
+  if (!GetNode().Find(segmentParent)) Log::Error("RoadNetwork: segmentParent is null");
   Link();
   Log::Info("[RoadNetwork] 初始化完成：节点数 = {0}，路径数 = {1}", nodes.size(), segments.size());
 }
 
 void RoadNetwork::Link() {
-  nodes = ComponentsOfChildren<RoadNode>(GetNode().Find(kNodeParent));
-  segments = ComponentsOfChildren<RoadSegment>(GetNode().Find(kSegmentParent));
+  nodes = ComponentsOfChildren<RoadNode>(GetNode().Find(nodeParent));
+  segments = ComponentsOfChildren<RoadSegment>(GetNode().Find(segmentParent));
   RebuildNodeDict();
   for (RoadSegment* segment : segments) {
     FindEnd(*segment, segment->fromID, segment->fromNode);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "roads/road_segment.h"
@@ -35,6 +36,10 @@ class RoadNetwork : public Component {
   // itself; nothing when an end is null or there is no way.
   std::optional<RoadPath> FindPath(const RoadNode* fromNode, const RoadNode* toNode) const;
 
+  void Describe(Fields& field) override;
+
+  std::string nodeParent = "Node";
+  std::string segmentParent = "Segment";
   std::vector<Handle<RoadNode>> nodes;
   std::vector<Handle<RoadSegment>> segments;
 

@@ -30,4 +30,15 @@ Handle<RoadNode> RoadSegment::GetOtherNode(const RoadNode* node) const {
   return node == toNode ? fromNode : nullptr;
 }
 
+void RoadSegment::SyncSplineWithNodes() {
+  if (!fromNode || !toNode || !splineComputer || splineComputer->points.size() < 2) return;
+  const Node& space = splineComputer->GetNode();
+  splineComputer->points.front() = space.InverseTransformPoint(fromNode->GetNode().Position());
+  splineComputer->points.back() = space.InverseTransformPoint(toNode->GetNode().Position());
+}
+
+void RoadSegment::ClearCacheIfNeeded() {
+  if (!HasSplineComputer()) cachePath_.reset();
+}
+
 }  // namespace millrace

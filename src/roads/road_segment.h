@@ -19,6 +19,10 @@ class RoadSegment : public Component {
   float CalculateLength() { return SplineExMethod::CalculateTotalLength(GetSampledPoints()); }
   // Empty for a node that is not one of its ends.
   Handle<RoadNode> GetOtherNode(const RoadNode* node) const;
+  // Puts the spline's first and last points on the two nodes, if it has both and two points.
+  void SyncSplineWithNodes();
+  // Forgets the samples of a spline that is gone.
+  void ClearCacheIfNeeded();
 
   void Describe(Fields& field) override;
 

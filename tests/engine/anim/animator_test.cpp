@@ -158,6 +158,12 @@ TEST_F(AnimatorTest, SharesAFileWithParameters) {
             3);
 }
 
+TEST_F(AnimatorTest, EverySharedAnimationLoads) {
+  for (const std::string& file : Resources::List("Anim")) {
+    EXPECT_TRUE(LoadAnimation(file.substr(0, file.rfind('.')))) << file;
+  }
+}
+
 TEST_F(AnimatorTest, BadContentIsReported) {
   const std::pair<std::string, std::string> cases[] = {
       {"{A: {tracks: {Nobody: {y: 1}}}}", "has no 'Nobody'"},
