@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/framework/base_window_wrapper.h"
+
+namespace millrace {
+
+class BottomPanelProxy;
+class PartButtonsProxy;
+class TopPanelProxy;
+
+// The buttons that lie over the world during play. Most of them stay hidden until the player has an
+// income.
+class MainWindow : public BaseWindowWrapper<MainWindow> {
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+ private:
+  void InitCtrl() override;
+  void OnPreOpen() override { ShowBtn(); }
+  void OnOpen() override;
+  void OnClose() override;
+  void InitMsg() override;
+  void Update() override;
+
+  void ShowBtn();
+
+  std::unique_ptr<TopPanelProxy> topPanelProxy_;
+  std::unique_ptr<BottomPanelProxy> bottomPanelProxy_;
+  std::unique_ptr<PartButtonsProxy> partButtonsProxy_;
+  bool isShowBtn_ = false;  // Once true it stays so.
+};
+
+}  // namespace millrace

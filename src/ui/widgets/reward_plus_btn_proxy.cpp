@@ -1,0 +1,66 @@
+#include "ui/widgets/reward_plus_btn_proxy.h"
+
+#include "economy/ads/no_ads_mgr.h"
+#include "economy/currency_mgr.h"
+#include "engine/resources/fields.h"
+#include "engine/ui/image.h"
+#include "foundation/text/ref_language.h"
+#include "foundation/time_mgr.h"
+#include "foundation/util.h"
+#include "ui/widgets/controls.h"
+
+namespace millrace {
+
+const RegisterComponent<RewardPlusBtnProxy> kRewardPlusBtnProxy;
+
+void RewardPlusBtnProxy::Describe(Fields& field) {
+  field("AdType", AdType);
+  field("txtPlus", txtPlus);
+}
+
+void RewardPlusBtnProxy::Awake() {
+  const Node& node = GetNode();
+  txtTime_ = node.Find<Text>("txtTime");
+  txtDes_ = node.Find<Text>("Text");
+  imgAD_ = node.Find<Image>("Image");
+  if (!imgAD_) imgAD_ = node.Find<Image>("Text/Image");
+  if (!txtPlus.empty()) txtPlus_ = node.Require<Text>(txtPlus);
+  if (!imgAD_ || !txtDes_) Log::Error("RewardPlusBtnProxy  is null : {}", EnumName(AdType));
+}
+
+void RewardPlusBtnProxy::OnEnable() {
+  RefreshTime();
+  bindings_.Messages({SendType::RewadPlusCountChange, SendType::ADTicketChange}, this,
+                     &RewardPlusBtnProxy::Refresh);
+  bindings_.Message(SendType::RefreshSecondTime, this, &RewardPlusBtnProxy::RefreshTime);
+}
+
+void RewardPlusBtnProxy::OnDisable() {
+  firstSkip_ = false;
+  bindings_.Clear();
+}
+
+void RewardPlusBtnProxy::RefreshTime() {
+  SetLabel(txtTime_, TimeMgr::Instance().GetNexDayIntervalDes());
+  Refresh();
+}
+
+void RewardPlusBtnProxy::Refresh() {
+  if (firstSkip_) return;
+  const bool usedUp = txtTime_ && NoAdsMgr::Instance().IsMaxRewardPlusCount(AdType);
+  SetShown(txtTime_, usedUp);
+  SetShown(txtDes_, !usedUp);
+  SetShown(imgAD_, !usedUp);
+  Util::SetSprite(imgAD_, CurrencyMgr::Instance().ADTicket() > 0 ? "ticket_1" : "ads_outline");
+  RefreshPlus();
+}
+
+void RewardPlusBtnProxy::RefreshPlus() {
+  if (!txtPlus_) return;
+  const NoAdsMgr& ads = NoAdsMgr::Instance();
+  const int cap = ads.GetMaxLimitCount(AdType);
+  txtPlus_->SetText(Format("{0} {1}/{2}", RefLanguage::GetValue("Free Ads:"),
+                           cap - ads.GetRewardPlusCount(AdType), cap));
+}
+
+}  // namespace millrace
