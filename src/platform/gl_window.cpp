@@ -20,13 +20,6 @@ glm::ivec2 FirstSize() {
   return Vec2(kPreferredSize) * (desktop.h * kShareOfDesktop / kPreferredSize.y);
 }
 
-// Without a display SDL falls back to drivers that show nothing.
-bool ShowsNothing() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool askedFor = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-  return !askedFor && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
-}
-
 }  // namespace
 
 SdlSubsystem::~SdlSubsystem() {
@@ -40,12 +33,14 @@ GlWindow::GlWindow(Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   } else {
+    // Left to itself SDL would, without a display, fall back to a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     // SDL turns a signal into a quit event, but not one that the parent process had set to ignored.
     std::signal(SIGINT, SIG_DFL);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   }
-  if (!video_.emplace(SDL_INIT_VIDEO).IsRunning() || (!offscreen && ShowsNothing())) {
+  if (!video_.emplace(SDL_INIT_VIDEO).IsRunning()) {
     throw PlatformError("Millrace needs a display, and none could be opened.");
   }
 

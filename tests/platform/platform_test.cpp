@@ -75,6 +75,32 @@ children:
   EXPECT_EQ(GraphicsInfo::Get().draws, 2);
 }
 
+TEST_F(RendererTest, ManyDifferentSmallMeshesShareADrawAndLookTheSame) {
+  const auto drawWith = [&](const std::string& seed) {
+    const auto node = SpawnYaml(R"(
+children:
+  Part_${i}:
+    repeat: {grid: [12, 1, 10], step: 0.7, turn: [7, 11, 0]}
+    pos: [-4, 0, -4]
+    scale: [1, 2, 1]
+    Model: {tint: orange, parts: [{cone: [0.3, 0.3], seed: )" +
+                                seed + "}]}");
+    const Picture picture = offscreen.Draw();
+    node->SetActive(false);
+    return picture;
+  };
+  const Picture instanced = drawWith("1");
+  const Picture merged = drawWith("$i");
+  EXPECT_LT(GraphicsInfo::Get().draws, 100) << "for 120 meshes in two passes";
+  int different = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      different += Distance(Rgb(instanced.At(x, y)), Rgb(merged.At(x, y))) > 0.02f;
+    }
+  }
+  EXPECT_LT(different, 20);
+}
+
 using InputFeedTest = EngineTest;
 
 TEST_F(InputFeedTest, GivesPixelsFromTheBottomAndLetsGoOnRequest) {

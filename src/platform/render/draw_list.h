@@ -15,7 +15,7 @@ class ParticleSystem;
 struct Instance {
   Mat4 Matrix() const { return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1))); }
 
-  Vec4 rows[3];
+  Vec4 rows[3] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
   Color tint;
   Vec2 textureOffset{0};
   float glow = 0;
@@ -40,6 +40,7 @@ class DrawList {
   void Add(const ParticleSystem& system);
 
   const View& GetView() const { return view_; }
+  // Nothing may be added once these have been changed.
   std::vector<Batch>& Batches() { return batches_; }
 
  private:

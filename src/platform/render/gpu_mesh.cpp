@@ -24,7 +24,7 @@ GpuMesh::GpuMesh(const std::shared_ptr<const Mesh>& mesh) : source_(mesh) {
 
 void GpuMesh::Draw(const Batch& batch, const Mesh::Section& section, Faces faces,
                    const View& view) {
-  const std::uint32_t count = faces == Faces::All ? section.count : section.casterCount;
+  const std::uint32_t count = IndexCount(section, faces);
   if (section.chunks.empty() || batch.instances.size() > 1) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     return DrawTriangles(section.first, count, batch.instances.size());

@@ -10,6 +10,10 @@ namespace millrace {
 // Which of a section's triangles a pass wants.
 enum class Faces { All, Casters };
 
+inline std::uint32_t IndexCount(const Mesh::Section& section, Faces faces) {
+  return faces == Faces::All ? section.count : section.casterCount;
+}
+
 // Points the bound vertex array's first attributes at the Vertex values of the bound array buffer.
 void SetVertexAttributes();
 

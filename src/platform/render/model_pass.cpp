@@ -53,9 +53,14 @@ void ModelPass::DropOrphans() {
 }
 
 void ModelPass::DrawDepth(DrawList& list) {
+  std::erase_if(list.Batches(), [](const Batch& batch) {
+    return std::ranges::none_of(batch.mesh->Sections(), &Mesh::Section::casterCount);
+  });
+  merged_.TakeFrom(list.Batches(), Faces::Casters);
   Begin(list);
   depthProgram_.Use();
   depthProgram_.Set("uViewProjection", list.GetView().viewProjection);
+  DrawMerged();
   for (std::size_t i = 0; i < list.Batches().size(); ++i) {
     for (const Mesh::Section& section : list.Batches()[i].mesh->Sections()) {
       if (section.casterCount > 0) DrawSection(list, i, section, Faces::Casters);
@@ -65,9 +70,12 @@ void ModelPass::DrawDepth(DrawList& list) {
 }
 
 void ModelPass::DrawColor(DrawList& list, const Lighting& lighting) {
+  merged_.TakeFrom(list.Batches(), Faces::All);
   SortForColor(list);
   Begin(list);
-  std::optional<Material> inUse;
+  Material inUse = Material::Lit;
+  UseProgram(inUse, list.GetView(), lighting);
+  DrawMerged();
   const auto drawAll = [&](auto wanted) {
     for (std::size_t i = 0; i < list.Batches().size(); ++i) {
       const Batch& batch = list.Batches()[i];
@@ -92,7 +100,7 @@ void ModelPass::DrawColor(DrawList& list, const Lighting& lighting) {
 }
 
 void ModelPass::Begin(DrawList& list) {
-  instances_.clear();
+  instances_.assign(1, {});
   firstInstances_.clear();
   for (const Batch& batch : list.Batches()) {
     firstInstances_.push_back(instances_.size());
@@ -111,6 +119,14 @@ void ModelPass::End() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+}
+
+void ModelPass::DrawMerged() {
+  merged_.Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  SetInstanceAttributes(0);
+  glFrontFace(GL_CW);
+  merged_.Draw();
 }
 
 void ModelPass::UseProgram(Material material, const View& view, const Lighting& lighting) {

@@ -3,7 +3,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/render/gpu_mesh.h"
+#include "platform/render/merged_batches.h"
 #include "platform/render/shadow_map.h"
 
 namespace millrace {
@@ -33,6 +33,7 @@ class ModelPass {
  private:
   void Begin(DrawList& list);
   void End();
+  void DrawMerged();
   void UseProgram(Material material, const View& view, const Lighting& lighting);
   void DrawSection(DrawList& list, std::size_t batch, const Mesh::Section& section, Faces faces);
 
@@ -40,8 +41,9 @@ class ModelPass {
   // By material and shadow samples; each is compiled when it is first needed.
   std::map<std::pair<Material, int>, GlProgram> programs_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  MergedBatches merged_;
   GlBuffer instanceBuffer_;
-  std::vector<Instance> instances_;
+  std::vector<Instance> instances_;  // The first is for the merged batches.
   std::vector<std::size_t> firstInstances_;  // Of each batch in the buffer.
 };
 

@@ -11,7 +11,8 @@ class RenderTarget {
 
   GLuint Framebuffer() const { return framebuffer_; }
   glm::ivec2 Size() const { return size_; }
-  // Resolves its samples into a framebuffer of the same size, and leaves that one bound.
+  // To a framebuffer of the same size, which it leaves bound. Several samples can be resolved only
+  // into another RenderTarget, because a window's format may differ.
   void CopyTo(GLuint framebuffer) const;
 
  private:

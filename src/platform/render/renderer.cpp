@@ -28,6 +28,7 @@ struct Renderer::Passes {
   UiPass ui;
   std::optional<ShadowMap> shadows;
   std::optional<RenderTarget> multisampled;
+  std::optional<RenderTarget> resolved;
 };
 
 Renderer::Renderer(const Quality& quality) : passes_(std::make_unique<Passes>()) {
@@ -39,6 +40,7 @@ Renderer::~Renderer() = default;
 void Renderer::SetQuality(const Quality& quality) {
   quality_ = quality;
   passes_->multisampled.reset();
+  passes_->resolved.reset();
   passes_->shadows.reset();
   if (quality.shadowMapSize > 0) passes_->shadows.emplace(quality.shadowMapSize);
 }
@@ -51,6 +53,7 @@ void Renderer::Draw(GLuint target) {
   auto& multisampled = passes_->multisampled;
   if (quality_.samples > 0 && (!multisampled || multisampled->Size() != size)) {
     multisampled.emplace(size, quality_.samples);
+    passes_->resolved.emplace(size, 0);
   }
 
   const Handle<Camera> camera = Camera::Main();
@@ -65,7 +68,9 @@ void Renderer::Draw(GLuint target) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (view) DrawWorld(*view);
   DrawInterface();
-  if (multisampled) multisampled->CopyTo(target);
+  if (!multisampled) return;
+  multisampled->CopyTo(passes_->resolved->Framebuffer());
+  passes_->resolved->CopyTo(target);
 }
 
 void Renderer::DrawShadows(const View& camera) {
