@@ -11,6 +11,8 @@ namespace millrace {
 class MyEventManager : public Singleton<MyEventManager> {
  public:
   void TrackCustomEvent(std::string_view eventName, std::initializer_list<int> values);
+  // One more floor is unlocked.
+  void LevelTotalEvent();
 };
 
 }  // namespace millrace

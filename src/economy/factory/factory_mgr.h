@@ -96,6 +96,7 @@ class FactoryMgr : public Singleton<FactoryMgr> {
 
  private:
   FactoryInfo* FindFactory(int factoryID) const;
+  bool IsCurrentWorldFinished() const;
   void InitFactories();
   void InitMsg();
   void UpdateBoost();

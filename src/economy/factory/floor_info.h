@@ -25,9 +25,13 @@ class FloorInfo : public Tracked {
   static constexpr int STEP_MUL = 5;  // Levels to a visible step.
   static constexpr float BASE_SPEED = 0.55f;
   static constexpr float DISTANCE = 2;  // A product takes DISTANCE / speed seconds.
+  static constexpr double kPrestigeMul = 4;  // On the gain and the upgrade cost, for each prestige.
 
   // 1..10 for a global floor id.
   static int LocalFloorID(int floorID) { return (floorID - 1) % MAX_FLOOR_COUNT + 1; }
+  // A product's coin, and the price of a level for each one that the floor has, before all factors.
+  static double BaseGain(int floorID, int level);
+  static double BaseUpgradeCost(int floorID);
 
   FloorInfo(millrace::FactoryInfo& factoryInfo, const millrace::RefFloor& refFloor);
   FloorInfo(const FloorInfo&) = delete;

@@ -30,6 +30,8 @@ class HouseDataBase : public Tracked {
   const RefHouseData& refHouseData;
 
  private:
+  void SetLevel(int level);
+
   int factoryID_;
   Saved<int> level_{GetSaveKey(), refHouseData.InitLevel};
   double cost_ = 0;

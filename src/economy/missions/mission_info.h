@@ -35,7 +35,8 @@ class MissionInfo : public Tracked {
   void Reset();
 
  private:
-  void Empty();
+  void Empty() { SetData(MissionType::Null, 0, 0); }
+  void ReadCounter() { counter_ = LoadAmount(missionData_->CounterKey()); }
 
   int index_;
   MissionData* missionData_ = nullptr;

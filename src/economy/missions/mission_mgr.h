@@ -30,6 +30,7 @@ class MissionMgr : public Singleton<MissionMgr> {
  private:
   void MissionValueAdd(const Payload& payload);
   void InitCurMission();
+  void FillEmptySlots();
   void SetMissionInfo(MissionInfo& slot);
   bool TrySetScripted(MissionInfo& slot);
   void SetRandom(MissionInfo& slot);

@@ -1,0 +1,61 @@
+#include "economy/boosts/boost_timer.h"
+
+#include "economy/boosts/boost_mgr.h"
+#include "engine/core/frame_time.h"
+#include "foundation/send.h"
+#include "foundation/time_mgr.h"
+
+namespace millrace {
+
+namespace {
+
+constexpr float kRefreshTime = 1;
+
+}  // namespace
+
+BoostTimer::BoostTimer(BoostType type)
+    : type_(type),
+      totalTime_("BoostTotalTime_" + EnumName(type)),
+      lastTime_("BoostLastTime_" + EnumName(type)) {
+  for (const RefBoost& row : RefBoost::Rows()) {
+    if (row.BoostType != type) continue;
+    multiple_ = row.Multiple;
+    iconStr_ = row.IconStr;
+    break;
+  }
+  totalTime_.Load();
+  lastTime_.Load();
+  CountTime();
+}
+
+void BoostTimer::Update() {
+  if (!inUse_) return;
+  curTime_ += FrameTime::Delta();
+  if (curTime_ < kRefreshTime) return;
+  curTime_ = 0;
+  CountTime();
+}
+
+void BoostTimer::CountTime() {
+  const bool wasInUse = inUse_;
+  offestTime_ = TotalTime() - TimeMgr::Instance().GetTimeStamp();
+  inUse_ = offestTime_ > 0;
+  if (wasInUse && !inUse_) BoostMgr::Instance().SetTotalMul();
+  Send::SendMsg(SendType::BoostTime, type_, offestTime_, multiple_);
+}
+
+void BoostTimer::AddTime(std::int64_t addTime) {
+  const TimeStamp now = TimeMgr::Instance().GetTimeStamp();
+  if (now >= TotalTime()) lastTime_.Set(now);
+  totalTime_.Set(std::max(now, TotalTime()) + addTime);
+  inUse_ = true;
+  BoostMgr::Instance().SetTotalMul();
+}
+
+void BoostTimer::QuitGame() { lastTime_.Set(TimeMgr::Instance().GetTimeStamp()); }
+
+std::int64_t BoostTimer::GetChange() const {
+  return LastTime() != 0 && LastTime() < TotalTime() ? TotalTime() - LastTime() : 0;
+}
+
+}  // namespace millrace

@@ -1,0 +1,31 @@
+#include "economy/saved.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+#include "foundation/nq_tools.h"
+
+namespace millrace {
+
+namespace {
+
+// The year 9999 ends here. Differences of stamps up to this cannot overflow.
+constexpr TimeStamp kLatestStamp = 253'402'300'799;
+
+}  // namespace
+
+double LoadAmount(std::string_view key) {
+  return NQTools::TryDoubleParse(LocalSave::GetString(key, "0")).value_or(0);
+}
+
+void SaveAmount(std::string_view key, double amount) {
+  // Every digit, so that a restart finds the very same number. Adding 0 turns -0 into 0.
+  LocalSave::SetString(key, fmt::format("{:.0f}", RoundToEven(amount) + 0.0));
+}
+
+TimeStamp LoadTimeStamp(std::string_view key) {
+  const TimeStamp stamp = ParseInt64(LocalSave::GetString(key)).value_or(0);
+  return stamp >= 0 && stamp <= kLatestStamp ? stamp : 0;
+}
+
+}  // namespace millrace
