@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "foundation/payload.h"
+
+namespace millrace {
+
+// Shows the player the recycle park, once in each world, as soon as it can be unlocked. The very
+// first time it also holds the game until the park's unlock button is tapped.
+class RecycleModuleTutorial : public Tracked {
+ public:
+  // Gives the unlock button of the park in view, while that offers one.
+  using FindButton = std::function<Handle<Node>()>;
+
+  explicit RecycleModuleTutorial(FindButton findUnlockButton)
+      : findUnlockButton_(std::move(findUnlockButton)) {}
+
+  void Init();
+
+ private:
+  // What is taken from the player while the finger points at the button.
+  struct Lock {
+    bool wasCameraDragEnabled;
+    bool wasMainWindowOpen;
+  };
+
+  void OnFloorUnlock(const Payload& payload);
+  void OnStateRefresh(const Payload& payload);
+  void Request(int worldID);
+  void ScheduleRetry();
+  void TryBegin();
+  void PointAt(Node& button);
+  void Finish();
+  Handle<Node> UnlockButton() const { return findUnlockButton_ ? findUnlockButton_() : nullptr; }
+
+  FindButton findUnlockButton_;
+  std::optional<int> pendingWorldID_;
+  bool hasRetryTask_ = false;
+  std::optional<Lock> lock_;
+};
+
+}  // namespace millrace
