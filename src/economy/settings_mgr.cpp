@@ -3,6 +3,11 @@
 #include "foundation/text/language_mgr.h"
 
 namespace millrace {
+namespace {
+
+constexpr SystemLanguage kChineseWithoutScript{6};
+
+}  // namespace
 
 void SettingsMgr::Init() {
   openVirate_.Load();
@@ -17,7 +22,7 @@ void SettingsMgr::SetCurLang(SystemLanguage language) {
 }
 
 std::string_view SettingsMgr::GetLanguageDesc(SystemLanguage language) {
-  if (language == SystemLanguage::Chinese) language = SystemLanguage::ChineseSimplified;
+  if (language == kChineseWithoutScript) language = SystemLanguage::ChineseSimplified;
   return kLanguages[LanguageIndex(language)].name;
 }
 

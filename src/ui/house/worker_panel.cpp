@@ -15,7 +15,7 @@ WorkerUpgradeView::WorkerUpgradeView(Node* itemGO)
       progress_(itemGO->Require<Image>("bar/fill")),
       txtUpgradeDesc_(itemGO->Require<Text>("btnUpgrade/title")),
       txtInactiveDesc_(itemGO->Require<Text>("btnUnactive/title")),
-      btnUpgrade_(*itemGO, {"btnUpgrade", "btnUnactive", "money", "money/icon"}) {}
+      btnUpgrade_(*itemGO, {"btnUpgrade", "btnUnactive", "money", "coin"}) {}
 
 void WorkerUpgradeView::SetData(HouseDataBase* houseDataBase) {
   houseDataBase_ = houseDataBase;

@@ -51,6 +51,14 @@ void GuideWindow::InitCtrl() {
   maskRectTrans_ = GetNode().Require<RectTransform>("Root/Boss/imgMask");
   click2GO_ = GetNode().Require("Root/Boss/imgMask/Click");
   tipGO_ = GetNode().Require("Root/Boss/Tip");
+  // No step shows this button, and it speeds nothing up.
+  if (const auto speedUp = GetNode().Require<PointerTarget>("Root/Boss/btnSpeedUp")) {
+    speedUp->onPress.Add(this, [] {
+      Log::Warning("加速中 x2");
+      Log::Error("未配置加速实际功能");
+    });
+    speedUp->onRelease.Add(this, [] { Log::Warning("加速结束"); });
+  }
 }
 
 void GuideWindow::OnPreOpen() { Watch(); }
