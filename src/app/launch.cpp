@@ -29,6 +29,7 @@
 #include "foundation/text/language_mgr.h"
 #include "foundation/time_mgr.h"
 #include "roads/animator_lod_scheduler.h"
+#include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/factory_view_mgr.h"
 
@@ -82,6 +83,7 @@ void Launch::InitLogic() {
   NoAdsMgr::Instance().Init();
   MyAdManager::Instance().Init();
   ShopMgr::Instance().Init();
+  TutorialMgr::Instance().Init();
 }
 
 void Launch::InitView() {
