@@ -5,6 +5,7 @@
 #include "engine/scene/camera.h"
 #include "platform/input_feed.h"
 #include "platform/offscreen.h"
+#include "platform/sdl_audio.h"
 #include "support/engine_test.h"
 
 namespace millrace {
@@ -126,6 +127,19 @@ TEST_F(InputFeedTest, GivesPixelsFromTheBottomAndLetsGoOnRequest) {
   feed.ReleaseAll();
   Step(2);
   EXPECT_TRUE(Input::Touches().empty());
+}
+
+using SdlAudioTest = EngineTest;
+
+TEST_F(SdlAudioTest, StopsOneSourceAndIsSilentWithoutADevice) {
+  const auto clip = std::make_shared<const AudioClip>(22050, 1, std::vector<std::int16_t>(22050));
+  for (const auto& [driver, left] : {std::pair("dummy", 1), std::pair("missing", 0)}) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    SdlAudio audio;
+    for (const AudioOutput::SourceId source : {1, 2, 1}) audio.Play(source, clip, 1, true);
+    audio.Stop(1);
+    EXPECT_EQ(Mix_Playing(-1), left) << driver;
+  }
 }
 
 }  // namespace
