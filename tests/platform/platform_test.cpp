@@ -138,7 +138,7 @@ TEST_F(SdlAudioTest, StopsOneSourceAndIsSilentWithoutADevice) {
     SdlAudio audio;
     for (const AudioOutput::SourceId source : {1, 2, 1}) audio.Play(source, clip, 1, true);
     audio.Stop(1);
-    EXPECT_EQ(Mix_Playing(-1), left) << driver;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) ? Mix_Playing(-1) : 0, left) << driver;
   }
 }
 

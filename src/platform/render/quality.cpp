@@ -5,7 +5,8 @@
 namespace millrace {
 namespace {
 
-constexpr Quality kSteps[] = {Quality::Best(), {4, 1024, false}, {0, 1024, false}, {0, 512, false}};
+constexpr Quality kSteps[] = {
+    Quality::Best(), {4, 1024, true}, {4, 1024, false}, {0, 1024, false}, {0, 512, false}};
 constexpr Quality kSoftware = kSteps[1];
 
 bool DrawsInSoftware() {
