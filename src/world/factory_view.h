@@ -98,7 +98,8 @@ class FactoryView : public Tracked {
  private:
   FloorView* CreateOrGetFloorView(FloorInfo& floorInfo);
   FloorView* BuildFloorView(FloorInfo& floorInfo);
-  Task PreloadFloorPrefab(int factoryID, int localFloorID);
+  Task PreloadFloorPrefab(int localFloorID);
+  void ForEachUnlockedFloorView(void (FloorView::*call)());
 
   // Owns every floor view made so far; those that are not in floorViewDic wait for the next visit.
   std::map<int, std::unique_ptr<FloorView>> floorViewSaveDic_;

@@ -3,22 +3,22 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/global.h"
 #include "engine/core/task.h"
+#include "foundation/singleton.h"
 
 namespace millrace {
 
 class FactoryInfo;
 class FactoryView;
 class FloorView;
+class Payload;
 
 // The root of the world. It keeps one view for each factory that has been shown, ticks the current
 // one, and turns the economy's messages into calls on it.
-class FactoryViewMgr : public Tracked {
+class FactoryViewMgr : public Singleton<FactoryViewMgr> {
  public:
   static constexpr float FLOOR_HEIGHT = 2.4f;
 
-  static FactoryViewMgr& Instance() { return Global<FactoryViewMgr>(); }
   FactoryViewMgr();
   ~FactoryViewMgr() override;
 
@@ -45,7 +45,14 @@ class FactoryViewMgr : public Tracked {
   FactoryView* currentFactoryView = nullptr;  // Null until the world is built.
 
  private:
-  Task CoFloorUnlock(int floorID);
+  void OnWorldChange();
+  void OnFloorUnlock(const Payload& payload);
+  void OnFloorUpgrade(const Payload& payload);
+  void OnFloorEarnCoin(const Payload& payload);
+  void OnShowNewFloor(const Payload& payload);
+
+  void LeaveCurrentFactory();
+  Task CoFloorUnlock(FactoryView& view, int floorID);
   FloorView* LiveFloorView(int floorID) const;
 
   std::map<int, std::unique_ptr<FactoryView>> factoryViewDic_;

@@ -10,7 +10,6 @@ namespace millrace {
 class FactoryView;
 class FloorInfo;
 class FloorUI;
-class ProductInfo;
 
 // Base of what is seen of one unlocked floor: a harvest truck or a build station. The factory view
 // makes it once, binds it to the floor's model on every visit and clears it on leaving. An override
@@ -35,7 +34,7 @@ class FloorView : public Tracked {
 
   // RefreshUI, RefreshAnimSpeed and ShowStepModel.
   virtual void Refresh();
-  virtual void RefreshAnimSpeed();
+  virtual void RefreshAnimSpeed() {}
   virtual void RefreshUI();
   virtual void RefreshIncome();
   virtual void ShowStepModel() {}
@@ -43,8 +42,6 @@ class FloorView : public Tracked {
   virtual void PlayUnlockFX() {}
   virtual void PlayUpgradeFX() {}
   virtual void ShowEarn(double /*gain*/) {}
-  virtual void RefreshProductView() {}
-  virtual void ProductComplete(ProductInfo* /*productInfo*/) {}
 
   const Handle<Node> ItemGO;
   const Handle<Node> Trans;

@@ -92,9 +92,13 @@ void TruckInfo::UpdateEarnTipQueue() {
   Send::SendMsg(SendType::FloorEarnCoin, RefFloor().FloorID, std::exchange(pendingEarnTipGain_, 0));
 }
 
+std::optional<float> TruckInfo::RingRadius(int truckCount) {
+  if (truckCount < 1 || truckCount > FactoryHouseInfo::kTruckCount) return std::nullopt;
+  return kRingRadius[truckCount - 1];
+}
+
 void TruckInfo::RefreshOffsetPos() {
-  const int count = FactoryInfo().GetTruckUnlockCount();
-  if (count > 0) targetOffset = kRingRadius[count - 1];
+  targetOffset = RingRadius(FactoryInfo().GetTruckUnlockCount()).value_or(targetOffset);
 }
 
 void TruckInfo::RefreshRotateAngleOffset() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/factory/floor_info.h"
 
 namespace millrace {
@@ -14,6 +16,8 @@ class TruckInfo : public FloorInfo {
 
   // 1..5.
   int TruckNumber() const { return (GetFloorID() + 1) / 2; }
+  // Of the ring on which that many trucks drive; nothing unless they are 1 to 5.
+  static std::optional<float> RingRadius(int truckCount);
 
   void Update(float speedMul) override;
 

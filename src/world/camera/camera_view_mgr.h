@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/core/global.h"
+
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
-#include "foundation/screen_type.h"
+#include "foundation/singleton.h"
 
 namespace millrace {
 
@@ -14,18 +14,18 @@ class CameraController;
 class ViewableCameraArea;
 }  // namespace Veltro::ZQCamera
 
+enum class ScreenType { Phone, Pad, LongPhone, VeryLongPhone };
+
 // The one place through which the game uses the camera: focus moves, following, zoom, locks and
 // visibility tests. It also tells a tap from a drag and knows whether the next unlock is in view.
 // Without a camera in the scene nothing moves and nothing is in view.
-class CameraViewMgr : public Tracked {
+class CameraViewMgr : public Singleton<CameraViewMgr> {
  public:
   static constexpr int DEFAULT_CAMERA_AREA_INDEX = 1;
   static constexpr int RECYCLE_MODULE_CAMERA_AREA_INDEX = 2;
   // Leaves out the strips under the top bar and the bottom buttons.
   static constexpr Vec2 DefaultXRange{0, 1};
   static constexpr Vec2 DefaultYRange{0.1f, 0.9f};
-
-  static CameraViewMgr& Instance() { return Global<CameraViewMgr>(); }
 
   void Init();
   void Clear() { ClearMsg(); }

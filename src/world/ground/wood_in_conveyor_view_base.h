@@ -33,7 +33,7 @@ class WoodInConveyorViewBase : public ViewBase {
   Callback completeCallback;  // At the end of the path. It may clear this item.
 
  private:
-  void Ride(Vec3 start, std::vector<Vec3> points, float length);
+  void Ride(Vec3 start, Quat rotation, std::vector<Vec3> points);
 
   Tween moveTween_;
 };

@@ -35,7 +35,8 @@ class FactoryHouseProxy : public ViewBase {
   const Handle<Node> workerSpawnPos;
 
  private:
-  void ShowModels(bool finished, bool rising);
+  // The finished house, the rising one, or neither.
+  void ShowModel(const Node* shown);
 
   Handle<Node> mainHouseTrans_;
   Handle<Node> aniHouseTrans_;

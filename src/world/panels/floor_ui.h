@@ -12,6 +12,7 @@ class FloorInfo;
 class FloorView;
 class Image;
 class Text;
+class UiParticles;
 
 // A station's pad: a panel in the world that opens on a tap and shows the floor's level, income and
 // upgrade price. While it is closed, a hint above it says when there is something to buy.
@@ -34,7 +35,6 @@ class FloorUI : public Tracked {
  private:
   void RefreshHints();
   void RefreshPanel();
-  void PlayLoopScale(Node* target);
   void OnClickAreaClick();
   void OnUpgradeClick();
   void OnResetClick();
@@ -52,8 +52,7 @@ class FloorUI : public Tracked {
   Handle<Button> btnReset_;
   Handle<Button> btnUpgrade_;
   Handle<Node> btnUpgrade_Inactive_;
-  Handle<Node> psCoin_;
-  Handle<Node> startsTR_;
+  Handle<UiParticles> psCoin_;
   std::vector<Handle<Node>> starList_;
   Handle<Node> tipsTotalGO_;
   Handle<Node> upgradeTipsGO_;

@@ -1,0 +1,46 @@
+#include "floors/floor_format.h"
+
+#include <fmt/format.h>
+
+#include "economy/factory/floor_info.h"
+#include "engine/resources/template.h"
+#include "floors/build_view_base.h"
+#include "floors/harvest/truck_views.h"
+#include "foundation/object_pool.h"
+
+namespace millrace {
+namespace {
+
+constexpr std::string_view kPoolPath = "Floor";
+
+bool HasTemplate(int localFloorID) {
+  return TemplateExists(fmt::format("Prefab/{}/{}", kPoolPath, GetFloorPrefabName(localFloorID)));
+}
+
+}  // namespace
+
+std::string GetFloorPrefabName(int localFloorID) { return fmt::format("Floor_{}", localFloorID); }
+
+Handle<Node> GetFloorGO(int localFloorID) {
+  if (!HasTemplate(localFloorID)) return nullptr;
+  return ObjectPool::Instance().Get(kPoolPath, GetFloorPrefabName(localFloorID), false);
+}
+
+void PreloadFloorGO(int localFloorID) {
+  if (!HasTemplate(localFloorID)) return;
+  ObjectPool::Instance().Preload(kPoolPath, GetFloorPrefabName(localFloorID));
+}
+
+std::unique_ptr<FloorView> GetFloorView(Node* floorGO, const FloorInfo& floorInfo,
+                                        FactoryView* factoryView) {
+  switch (floorInfo.GetFloorID()) {
+    case 1: return FloorView::Create<TruckView_1>(floorGO, factoryView);
+    case 3: return FloorView::Create<TruckView_2>(floorGO, factoryView);
+    case 5: return FloorView::Create<TruckView_3>(floorGO, factoryView);
+    case 7: return FloorView::Create<TruckView_4>(floorGO, factoryView);
+    case 9: return FloorView::Create<TruckView_5>(floorGO, factoryView);
+    default: return FloorView::Create<BuildViewBase>(floorGO, factoryView);
+  }
+}
+
+}  // namespace millrace
