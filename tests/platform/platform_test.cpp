@@ -58,6 +58,23 @@ children:
   EXPECT_LT(Seen(picture, {1, 1.5f, 0}).b, Seen(picture, {0, 1.5f, 1}).b) << "its sunny side";
 }
 
+TEST_F(RendererTest, ModelInAWindowLiesOverTheWorldAndInsideItsRectangle) {
+  SpawnYaml("Model: {parts: [{plane: 40, color: yard}]}");
+  SpawnYaml(R"(
+layer: UI
+Canvas: Screen
+children:
+  Preview:
+    RectTransform: [400, 400]
+    ModelPreview: {view: [50, 225, 0], halfHeight: 1}
+    children:
+      Slab: {Model: {parts: [{box: [20, 0.1, 20], color: red}]}})");
+  Step();
+  const Picture picture = offscreen.Draw();
+  EXPECT_THAT(Rgb(picture.At(100, 100)), IsNear(Rgb(PaletteColor("red")), 0.015f));
+  EXPECT_THAT(Rgb(picture.At(20, 100)), IsNear(Rgb(PaletteColor("yard")), 0.015f));
+}
+
 TEST_F(RendererTest, CostFollowsWhatIsInView) {
   SpawnYaml(R"(
 children:

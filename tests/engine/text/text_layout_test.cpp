@@ -17,7 +17,7 @@ class TextTest : public EngineTest {
 };
 
 TEST_F(TextTest, EveryLanguageHasGlyphsAndFitsItsButton) {
-  ASSERT_TRUE(Scene::Load("Dev/Languages"));
+  ASSERT_TRUE(Scene::Load("dev/languages"));
   Step();
   EXPECT_EQ(Scene::Top().Require("Canvas/Buttons")->ChildCount(), 15);
   for (const Handle<Text>& label : Scene::Top().GetAllInChildren<Text>()) {
@@ -38,8 +38,8 @@ TEST_F(TextTest, LinesBreakOnlyWhereTheScriptAllows) {
     const char* text;
     int lines;
   } cases[] = {
-      {"one two three", 3}, {"one\n\ntwo", 3},     {"Donaudampfschiff", 1}, {"木材工場", 4},
-      {"木。材", 2},        {"보상을 받으세요", 2}, {"โรงงานของคุณ", 1},     {"โรงงาน\u200Bของ", 2},
+      {"one two three", 3}, {"one\n\ntwo", 3},      {"Donaudampfschiff", 1}, {"木材工場", 4},
+      {"木。材", 2},        {"보상을 받으세요", 2}, {"โรงงานของคุณ", 1},      {"โรงงาน\u200Bของ", 2},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lay(text, {1, 0}).lineCount, lines) << text;
   EXPECT_EQ(Lay("one two\nthree", {1, 0}, {.wrap = false}).lineCount, 2);
