@@ -1,0 +1,169 @@
+#include "economy/ads/no_ads_mgr.h"
+#include "economy/currency_mgr.h"
+#include "economy/factory/factory_mgr.h"
+#include "economy/tips/tip_mgr.h"
+#include "engine/input/input.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/send.h"
+#include "support/game_test.h"
+#include "ui/hud/main_window.h"
+#include "ui/toast/msg_tip_window.h"
+#include "ui/widgets/click_proxy.h"
+#include "ui/widgets/show_tip_mgr.h"
+#include "ui/widgets/show_tip_text_proxy.h"
+
+namespace millrace {
+namespace {
+
+using testing::ElementsAre;
+
+class HudTest : public GameTest {
+ protected:
+  void StartWithIncome() { Play("set int NQ_TUTORIAL_ID 107\n set int FLOOR_LEVEL_1_1 5\n start"); }
+  int Count(const std::string& path) { return std::stoi(Play("print count:" + path)); }
+  Vec3 InView(Vec2 viewport) { return Camera::Main()->ViewportToWorld({viewport, 10}); }
+};
+
+TEST_F(HudTest, TheButtonsAppearWithTheFirstIncome) {
+  Play("set int NQ_TUTORIAL_ID 107\n start");
+  EXPECT_EQ(Count("Bottom/btnCollect") + Count("Root/Top") + Count("Win_LoadingWindow"), 0);
+  FactoryMgr::Instance().GetCurrentFactory()->GetFloorInfoFromLocalID(1)->TryUnlock();
+  EXPECT_EQ(Count("Bottom/btnCollect") + Count("Root/Top"), 2);
+}
+
+TEST_F(HudTest, ACountdownThatEndedBehindAClosedWindowIsGone) {
+  StartWithIncome();
+  Send::SendMsg(SendType::OpenBoost);
+  Play("expect text:TimeProgress/Boost == 03:00\n wait 2.1");
+  Play("expect text:TimeProgress/Boost != 03:00");
+
+  WindowMgr::Instance().CloseWindow<MainWindow>();
+  Send::SendMsg(SendType::OpenAutoCollect);
+  while (FactoryMgr::Instance().BoostOpen()) FactoryMgr::Instance().Update();
+  WindowMgr::Instance().OpenWindow<MainWindow>();
+  EXPECT_EQ(Count("TimeProgress/Boost"), 0);
+  EXPECT_EQ(Count("TimeProgress/AutoCollect"), 1);
+}
+
+struct CountedTip : TipInfo {
+  CountedTip(TipType type, TipGroup& group) : TipInfo(type, group) {}
+  void Recycle() override { ++recycled; }
+  std::string_view GetIconStr(bool, int) const override { return "coin_02"; }
+
+  int recycled = 0;
+};
+
+class TipColumnTest : public HudTest {
+ protected:
+  // How often each tip has been recycled once all have been offered.
+  std::vector<int> Offer(std::initializer_list<TipType> types) {
+    for (const TipType type : types) {
+      Send::SendMsg(SendType::ShowTip, &tips_.emplace_back(type, group_));
+    }
+    std::vector<int> recycled;
+    for (const CountedTip& tip : tips_) recycled.push_back(tip.recycled);
+    return recycled;
+  }
+
+ private:
+  TipGroup group_;
+  std::deque<CountedTip> tips_;
+};
+
+TEST_F(TipColumnTest, APhoneShowsTwoOfEachType) {
+  using enum TipType;
+  StartWithIncome();
+  EXPECT_THAT(Offer({Gift, Gift, Gift, Guide}), ElementsAre(0, 0, 1, 0));
+  EXPECT_EQ(Count("Tip/tip"), 3);
+}
+
+TEST_F(TipColumnTest, ATabletShowsTwoInAllAndAGiftPushesAHintOut) {
+  using enum TipType;
+  options.size = {768, 1024};
+  StartWithIncome();
+  EXPECT_THAT(Offer({Gift, Guide, Guide, Gift, Gift}), ElementsAre(0, 1, 1, 0, 1));
+  EXPECT_EQ(Count("Tip/tip"), 2);
+}
+
+TEST_F(HudTest, FlyingIconsReachTheirBalanceAndPayNothing) {
+  StartWithIncome();
+  Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, Vec3(0, 0, 100), 20);
+  Play("wait 1.15");
+  EXPECT_EQ(Count("SystemPanel/FxFly"), 20);
+  const Vec2 icon = Scene::Top().Find("UIRoot/SystemPanel/FxFly(Clone)")->Position();
+  const Vec2 balance =
+      Scene::Top().Find("UIRoot/TipsPanel/Win_TopDataWindow/Root/up/BG/Diamond/imgIcon")->Position();
+  EXPECT_THAT(icon, IsNear(balance, 0.1f));
+  Play("wait 0.2");
+  EXPECT_EQ(Count("SystemPanel/FxFly"), 0);
+  EXPECT_EQ(CurrencyMgr::Instance().Gold() + CurrencyMgr::Instance().Diamond(), 0);
+}
+
+TEST_F(HudTest, TheTopBarLendsItsCloseButton) {
+  StartWithIncome();
+  WindowMgr::Instance().OpenWindow<MsgTipWindow>();
+  Send::SendMsg(SendType::ShowTopClose, "MsgTipWindow");
+  Play("tap up/btnClose\n expect open:MsgTipWindow == 0\n expect count:up/btnClose == 0");
+}
+
+TEST_F(HudTest, FloatingTextsShowNearTheScreenAndComeBackInTheirOwnColour) {
+  Play("set int NQ_TUTORIAL_ID 107\n start");
+  ShowTipMgr& tips = ShowTipMgr::Instance();
+  tips.ShowText(InView({1.3f, 0.5f}), "far");
+  EXPECT_EQ(Count("coinCount"), 0);
+  const Color red{1, 0, 0, 1};
+  tips.ShowText(InView({-0.1f, 0.5f}), "near", 3, red);
+  const Handle<Text> label = Scene::Top().Find<Text>("Pool/coinCount(Clone)/Canvas/Text");
+  EXPECT_EQ(label->color, red);
+  Play("wait 1.1");
+  EXPECT_EQ(Count("coinCount"), 0);
+  tips.ShowNumberWithSign(InView({0.5f, 0.5f}), 7);
+  EXPECT_EQ(label->GetText(), "+7");
+  EXPECT_NE(label->color, red);
+}
+
+TEST_F(HudTest, AWorldObjectTellsTapsFromSlipsDragsAndButtons) {
+  StartWithIncome();
+  const Handle<Node> wall = SpawnYaml("{BoxCollider: {size: [90, 90, 1], isTrigger: true}}");
+  wall->SetPose(Camera::Main()->ViewportToWorld({0.5f, 0.5f, -20}),
+                Camera::Main()->GetNode().Rotation());
+  const Handle<ClickProxy> proxy = wall->Add<ClickProxy>();
+  std::string events;
+  proxy->OnMouseUpAsButtonEvent.Add(proxy, [&] { events += "up "; });
+  proxy->OnConfirmedClick.Add(proxy, [&] { events += "confirmed "; });
+  const auto gesture = [&](Vec2 from, float pixels) {
+    for (const auto& [dx, held] : {std::pair(0.f, true), {pixels, true}, {pixels, false}}) {
+      Input::Get().FeedPointer(from + Vec2(dx, 0), held);
+      Play("wait 0.05");
+    }
+    return std::exchange(events, {});
+  };
+  EXPECT_EQ(gesture({270, 480}, 0), "up confirmed ");
+  EXPECT_EQ(gesture({270, 480}, 12), "confirmed ");
+  EXPECT_EQ(gesture({270, 480}, 100), "");
+  EXPECT_EQ(gesture({270, 60}, 0), "");
+}
+
+TEST_F(HudTest, AnAdButtonShowsTicketsAndTheDailyCap) {
+  StartWithIncome();
+  NoAdsMgr::Instance().limitRewardADDic[AdType::Spin] = 1;
+  const Handle<Node> button = SpawnYaml(R"(
+RewardPlusBtnProxy: {AdType: Spin, txtPlus: left}
+children: {Image: {Image: coin_02}, Text: {Text: Free}, txtTime: {Text: ""}, left: {Text: ""}})");
+  const Handle<Image> icon = button->Find<Image>("Image");
+  EXPECT_EQ(icon->GetSprite(), Sprite::Find("ads_outline"));
+  CurrencyMgr::Instance().SetADTicket(1);
+  EXPECT_EQ(icon->GetSprite(), Sprite::Find("ticket_1"));
+  EXPECT_FALSE(button->Find("txtTime")->ActiveSelf());
+
+  NoAdsMgr::Instance().AddRewardPlusCount(AdType::Spin, 1);
+  EXPECT_TRUE(button->Find("txtTime")->ActiveSelf());
+  EXPECT_FALSE(icon->IsRunning());
+  EXPECT_EQ(button->Find<Text>("left")->GetText(), "Free Ads: 0/1");
+}
+
+}  // namespace
+}  // namespace millrace
