@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ class NQTools {
 
   // Whether a graphic on the layer UI lies under the pointer.
   static bool IsPointerOverUI();
+  // Moves a UI node to a pixel of the screen.
+  static void SetScreenPositionToUI(Node* source, Vec2 screen);
   // Moves a UI node to where the centre of another is on screen, whatever canvases they are on.
   static void SetRectTransformPosition(Node* source, const Node* target);
   // Moves a UI node to where the main camera shows a point of the world.
@@ -38,6 +41,11 @@ class NQTools {
   // The arc that reaches `halfArc` either way from a point `offset` along a circle of radius `r`
   // from `angle`.
   static AngleRange GetAngleRange(float r, float angle, float halfArc, float offset);
+
+  // The centres of a row of items of these sizes round `centre`. The gap between them stretches
+  // from `minGap` toward `maxGap` to fill `range`.
+  static std::vector<float> GetPosXList(std::span<const float> sizes, float range, float centre,
+                                        float minGap, float maxGap);
 
   template <class T>
   static void Shuffle(std::vector<T>& list) {

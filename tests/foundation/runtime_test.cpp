@@ -190,8 +190,8 @@ TEST_F(ToolsTest, LargeNumbersAreCutToTwoDecimalsAndAUnit) {
   LoadTables();
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   const std::pair<double, const char*> cases[] = {
-      {999, "999"},        {999.5, "1000"},    {1000, "1.00K"},  {1150, "1.14K"},
-      {999999, "999.99K"}, {1234567, "1.23M"}, {-5000, "-5000"}, {2e12, "2.00T"},
+      {999, "999"},        {999.5, "1000"},         {1000, "1.00K"},  {1150, "1.14K"},
+      {999999, "999.99K"}, {1234567, "1.23M"},      {-5000, "-5000"}, {2e12, "2.00T"},
       {2e15, "2.00"},      {kInfinity, "Infinity"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(ToolMgr::ACNum(number), text);
@@ -233,6 +233,12 @@ TEST_F(ToolsTest, AnAngleRangeWrapsThroughZero) {
   const auto [start, end] = NQTools::GetAngleRange(10, 345, 200 * kDegToRad, 50 * kDegToRad);
   EXPECT_NEAR(start, 330, 1e-3);
   EXPECT_NEAR(end, 10, 1e-3);
+}
+
+TEST_F(ToolsTest, ARowsGapsStretchOnlyBetweenTheirLimits) {
+  const std::array sizes{2.f, 4.f};
+  EXPECT_THAT(NQTools::GetPosXList(sizes, 8, 10, 1, 4), ElementsAre(7, 12));
+  EXPECT_THAT(NQTools::GetPosXList(sizes, 100, 10, 1, 4), ElementsAre(6, 13));
 }
 
 TEST_F(ToolsTest, ADelayedActivationStartsOverWhenItIsCalledOff) {

@@ -48,6 +48,15 @@ TEST_F(HudTest, ACountdownThatEndedBehindAClosedWindowIsGone) {
   EXPECT_EQ(Count("TimeProgress/AutoCollect"), 1);
 }
 
+TEST_F(HudTest, TheTruckSignTurnsIntoAShortcutOnceTheTruckCanBePaid) {
+  Play("set int FLOOR_LEVEL_2_1 1");
+  StartWithIncome();
+  Play("until count:Top/NewTruck_sign == 1 2\n expect text:NewTruck_sign/Text == Truck2");
+  CurrencyMgr::Instance().SetGold(FactoryMgr::Instance().GetLastTruckData().value().unlockCost);
+  EXPECT_EQ(Count("Top/NewTruck_sign"), 0);
+  Play("tap Top/btnNewFloor\n expect count:Win_UpgradeHouseWindow/Root/PageRoot/TruckPage == 1");
+}
+
 struct CountedTip : TipInfo {
   CountedTip(TipType type, TipGroup& group) : TipInfo(type, group) {}
   void Recycle() override { ++recycled; }
@@ -94,8 +103,9 @@ TEST_F(HudTest, FlyingIconsReachTheirBalanceAndPayNothing) {
   Play("wait 1.15");
   EXPECT_EQ(Count("SystemPanel/FxFly"), 20);
   const Vec2 icon = Scene::Top().Find("UIRoot/SystemPanel/FxFly(Clone)")->Position();
-  const Vec2 balance =
-      Scene::Top().Find("UIRoot/TipsPanel/Win_TopDataWindow/Root/up/BG/Diamond/imgIcon")->Position();
+  const Vec2 balance = Scene::Top()
+                           .Find("UIRoot/TipsPanel/Win_TopDataWindow/Root/up/BG/Diamond/imgIcon")
+                           ->Position();
   EXPECT_THAT(icon, IsNear(balance, 0.1f));
   Play("wait 0.2");
   EXPECT_EQ(Count("SystemPanel/FxFly"), 0);

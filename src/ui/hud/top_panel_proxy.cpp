@@ -7,6 +7,8 @@
 #include "foundation/text/ref_language.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
+#include "ui/house/upgrade_house_window.h"
+#include "ui/tutorial/tutorial_mgr.h"
 #include "ui/widgets/controls.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/factory_view.h"
@@ -79,8 +81,15 @@ void TopPanelProxy::RefreshBoost() {
 }
 
 void TopPanelProxy::OnBtnNewFloorClick() {
+  if (TutorialMgr::Instance().IsInTutorial()) return;
   if (CameraViewMgr::Instance().nextUnlockIsBuild) {
     return Send::SendMsg(SendType::CameraToLastLockFloor);
+  }
+  const FactoryView* view = FactoryViewMgr::Instance().GetCurrentFactoryView();
+  if (!view) return;
+  if (const auto house = WindowMgr::Instance().OpenWindow<UpgradeHouseWindow>()) {
+    house->SetData(view->FactoryInfo, view->GetFactoryHouseProxy());
+    house->SelectTruckPage();
   }
 }
 
