@@ -10,6 +10,7 @@
 #include "engine/store/prefs.h"
 #include "platform/device.h"
 #include "platform/game_window.h"
+#include "platform/standins/stand_ins.h"
 
 namespace millrace {
 namespace {
@@ -63,7 +64,9 @@ int Play(const Options& options) {
     window.Run(kSecondsToReadNotice);
     return status;
   }
-  if (!StartGame(options.scene)) return Fail("Millrace cannot start: a scene is missing or damaged.");
+  Veltro::InstallStandIns();
+  if (!StartGame(options.scene))
+    return Fail("Millrace cannot start: a scene is missing or damaged.");
   window.Run();
   Quit();
   return EXIT_SUCCESS;

@@ -61,7 +61,8 @@ class AnalyticsManager {
 
   static AnalyticsManager& Get();
   static void Send(const CachedGAEvent& event);
-  void SendOrCache(CachedGAEvent event);
+  // False when the service failed.
+  bool SendOrCache(CachedGAEvent event);
   void FlushCachedGAEvents();
 
   bool isGAInitialized_ = false;

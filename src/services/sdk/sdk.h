@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/names.h"
@@ -20,6 +21,15 @@ class SdkError : public std::runtime_error {
       : runtime_error(message), code(code) {}
 
   std::optional<int> code;
+};
+
+// Several failures of one piece of work.
+class SdkErrors : public SdkError {
+ public:
+  explicit SdkErrors(std::vector<std::exception_ptr> errors)
+      : SdkError("several errors"), errors(std::move(errors)) {}
+
+  std::vector<std::exception_ptr> errors;
 };
 
 template <class Interface>

@@ -6,6 +6,7 @@
 #include "engine/render/graphics_info.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
+#include "platform/standins/stand_ins.h"
 #include "play/driver/failure.h"
 #include "play/driver/scene_path.h"
 
@@ -68,6 +69,7 @@ const Script::Command& Script::FindCommand(const std::string& name) {
       {"zoom",     1, 1,    true,  &Script::Zoom},
       {"look",     1, 2,    true,  &Script::Look},
       {"away",     1, 1,    true,  &Script::Away},
+      {"ads",      1, 1,    false, &Script::Ads},
       {"resize",   1, 1,    false, &Script::Resize},
       {"monkey",   1, 1,    true,  &Script::Monkey},
       {"print",    1, 1,    false, &Script::Print},
@@ -129,6 +131,18 @@ void Script::Restart(Words) { session_.Restart(false); }
 void Script::Kill(Words) { session_.Restart(true); }
 void Script::Wait(Words args) { session_.RunFor(Number(args[0])); }
 void Script::Away(Words args) { session_.GoAway(Number(args[0])); }
+void Script::Ads(Words args) {
+  using namespace Veltro;
+  const std::string& mode = args[0];
+  if (mode != "ok" && mode != "fail" && mode != "none") Fail("expected ok, fail or none");
+  for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
+    MediationStandIn::Unit& unit = StandIns::Find()->mediation.Of(format);
+    unit.display.outcome = mode == "fail" ? Outcome::Fail : Outcome::Succeed;
+    unit.loaded = mode != "none";
+    unit.load.outcome = unit.loaded ? Outcome::Succeed : Outcome::Fail;
+  }
+}
+
 void Script::Resize(Words args) { session_.Resize(ParseSize(args[0])); }
 
 void Script::Tap(Words args) {

@@ -44,6 +44,7 @@ class Script {
   void Zoom(Words args);
   void Look(Words args);
   void Away(Words args);
+  void Ads(Words args);
   void Resize(Words args);
   void Monkey(Words args);
   void Print(Words args);

@@ -7,6 +7,7 @@
 #include "engine/frame.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
+#include "platform/standins/stand_ins.h"
 #include "play/driver/failure.h"
 #include "play/driver/game_state.h"
 
@@ -36,6 +37,7 @@ void Session::Prepare() {
   Resize(options_.size);
   Rng() = Random(options_.seed);
   Prefs::Open(options_.saveDir);
+  Veltro::InstallStandIns();
 }
 
 // Counted in frames, so that no rounding builds up.
