@@ -9,7 +9,9 @@ using Seconds = std::chrono::duration<float>;
 
 constexpr int kFastestRate = 240;
 constexpr float kSlowFrame = 1.f / 28;
-constexpr int kFramesJudged = 60;
+// Enough of both that a few long frames, as when a factory loads, are not taken for slowness.
+constexpr int kFramesJudged = 12;
+constexpr float kSecondsJudged = 2;
 
 }  // namespace
 
@@ -23,9 +25,11 @@ float FramePacer::WaitForFrame(int framesPerSecond) {
   const Clock::time_point now = Clock::now();
   const float seconds = Seconds(now - std::exchange(last_, now)).count();
   if (seconds > std::max(kSlowFrame, 1.2f * period.count())) ++slowFrames_;
-  if (++frames_ == kFramesJudged) {
-    slow_ = slowFrames_ > kFramesJudged * 3 / 4;
+  ++frames_;
+  if (frames_ >= kFramesJudged && Seconds(now - judged_).count() >= kSecondsJudged) {
+    slow_ = slowFrames_ > frames_ * 3 / 4;
     frames_ = slowFrames_ = 0;
+    judged_ = now;
   }
   return seconds;
 }

@@ -21,6 +21,7 @@ class FramePacer {
 
   Clock::time_point last_ = Clock::now();
   Clock::time_point due_ = last_;
+  Clock::time_point judged_ = last_;  // The two counts are since then.
   int frames_ = 0;
   int slowFrames_ = 0;
   bool slow_ = false;
