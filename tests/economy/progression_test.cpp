@@ -28,7 +28,8 @@ using testing::Le;
 class ProgressionTest : public EconomyTest {
  protected:
   ProgressionTest() {
-    Table("mission", R"(MissionId|MissionType|MissionMethod|FactorId|Condition|Desc|RewardType|RewardValue
+    Table("mission",
+          R"(MissionId|MissionType|MissionMethod|FactorId|Condition|Desc|RewardType|RewardValue
                         1|ReachFloor|Single|1|1|-|Diamond|10
                         2|ReachFloor|Single|1|2|-|Diamond|20
                         3|UnlockFactory|Global|0|2|-|Diamond|30)");
@@ -297,14 +298,14 @@ TEST_F(ProgressionTest, TicketsStandInForAdsUpToTheDailyCap) {
   int granted = 0;
   int failed = 0;
   const auto ask = [&](AdType type) {
-    MyAdManager::Instance().ShowRewardAD(type, [&] { ++granted; }, [&] { ++failed; });
+    MyAdManager::Instance().ShowRewardAD(
+        type, [&] { ++granted; }, [&] { ++failed; });
   };
   ask(AdType::Spin);
   ask(AdType::Spin);
   Send::SendMsg(SendType::RefreshDaily);
   ask(AdType::Spin);
   ask(AdType::CEO);
-  TakeErrors();  // The ad service has not been started, and may say so.
   EXPECT_EQ(granted, 2);
   EXPECT_EQ(failed, 1);
   EXPECT_THAT(Toasts(), ElementsAre("Please wait AD count reset!", "Not AD Ready,Please Wait!"));
@@ -350,8 +351,8 @@ TEST_F(ProgressionTest, GarbageInEverySavedValueNeverStopsAStart) {
   Send::SendMsg(SendType::SaveGame);
   const PrefMap written = Prefs::All();
 
-  const PrefValue garbage[] = {"NaN", "Infinity", "", "-9223372036854775808", "1e300",
-                               -7,    INT_MAX,    INT_MIN, 0.5f};
+  const PrefValue garbage[] = {"NaN",   "Infinity", "",  "-9223372036854775808", "1e300", -7,
+                               INT_MAX, INT_MIN,    0.5f};
   for (const PrefValue& value : garbage) {
     SCOPED_TRACE(testing::PrintToString(value));
     for (const auto& entry : written) Prefs::Set(entry.first, value);
