@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/camera.h"
-#include "foundation/nq_tools.h"
+#include "engine/ui/ui_pointer.h"
 #include "world/camera/camera_view_mgr.h"
 
 namespace millrace {
@@ -18,7 +18,8 @@ void ClickProxy::Describe(Fields& field) {
   field("offset", offset);
 }
 
-bool ClickProxy::IsBlockedByUI() const { return ignoreUI && NQTools::IsPointerOverUI(); }
+// The buttons of a panel in the world count too: a truck may be passing behind one.
+bool ClickProxy::IsBlockedByUI() const { return ignoreUI && UiPointer::IsOverUi(); }
 
 void ClickProxy::OnMouseDown() {
   // A button that closes its window is gone by the release, so the press is remembered.
