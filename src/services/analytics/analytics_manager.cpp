@@ -1,6 +1,6 @@
 #include "services/analytics/analytics_manager.h"
 
-#include "services/analytics/apps_flyer_mgr.h"
+#include "services/analytics/attribution_dispatcher.h"
 #include "services/analytics/fb_mgr.h"
 #include "services/analytics/firebase_mgr.h"
 #include "services/analytics/singular_mgr.h"
@@ -27,7 +27,7 @@ void AnalyticsManager::Initialize() {
   kBundleLog.Info("Initializing Facebook");
   SingularMgr::Instance().Init();
   kBundleLog.Info("Initializing Singular");
-  AppsFlyerMgr::Instance().Init();
+  AttributionDispatcher::Init();
   kBundleLog.Info("Initializing attribution SDKs");
   ZQLtvTracker::Init();
 }
@@ -154,7 +154,7 @@ void AnalyticsManager::TrackSingularCustomEvent(const std::string& name,
 
 void AnalyticsManager::TrackAppsFlyerCustomEvent(const std::string& name,
                                                  const OptionalProperties& properties) {
-  AppsFlyerMgr::Instance().LogEvent(name, properties);
+  AttributionDispatcher::LogEvent(name, properties);
 }
 
 }  // namespace millrace::Veltro
