@@ -1,12 +1,12 @@
 #include <set>
 
 #include "economy/ceos/ceo_mgr.h"
-#include "economy/currency_mgr.h"
 #include "economy/factory/factory_mgr.h"
 #include "economy/init_economy.h"
 #include "economy/research/upgrade_mgr.h"
 #include "engine/core/format.h"
 #include "engine/ui/sprite.h"
+#include "foundation/local_asset_mgr.h"
 #include "foundation/tables/ref_data_mgr.h"
 #include "foundation/tool_mgr.h"
 #include "support/engine_test.h"
@@ -42,7 +42,8 @@ TEST_F(ShippedTablesTest, EveryFactoryHasItsFloorsAndAMap) {
     EXPECT_EQ(floor.Factory, (id + 9) / 10);
     EXPECT_GE(floor.GrindRate, 1) << id;
     EXPECT_TRUE(id % 2 == 0 || floor.UnlockTime == 0) << "a truck's row shows no countdown: " << id;
-    EXPECT_TRUE(RefMap::Find(floor.Factory));
+    const RefMap* map = RefMap::Find(floor.Factory);
+    EXPECT_TRUE(map && LocalAssetMgr::Instance().Load_Prefab("Factory/" + map->MapName)) << id;
   }
 }
 
@@ -68,7 +69,8 @@ TEST_F(ShippedTablesTest, EveryAmountHasASuffixOfItsOwn) {
 }
 
 TEST_F(ShippedTablesTest, TheHouseSuitsTheTutorialAndTheWindow) {
-  const auto lines = FactoryMgr::Instance().GetCurrentFactory()->factoryHouseInfo.GetHouseDataList();
+  const auto lines =
+      FactoryMgr::Instance().GetCurrentFactory()->factoryHouseInfo.GetHouseDataList();
   ASSERT_EQ(lines.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(lines[i]->Type(), static_cast<HouseDataType>(i + 1));

@@ -4,10 +4,14 @@
 
 namespace millrace {
 
-void MyEventManager::TrackCustomEvent(std::string_view eventName,
+void MyEventManager::TrackCustomEvent(const std::string& eventName,
                                       std::initializer_list<int> values) {
-  Veltro::SDKBundle::TrackCustomEvent(std::string(eventName),
-                                      Veltro::EventValues(values.begin(), values.end()));
+  Veltro::SDKBundle::TrackCustomEvent(eventName, Veltro::EventValues(values.begin(), values.end()));
+}
+
+void MyEventManager::TrackCustomEvent(const std::string& eventName,
+                                      const Veltro::EventProperties& properties) {
+  Veltro::SDKBundle::TrackCustomEvent(eventName, Veltro::OptionalProperties(properties));
 }
 
 void MyEventManager::LevelTotalEvent() { Veltro::SDKBundle::LevelTotalEvent(); }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <initializer_list>
-#include <string_view>
+#include <string>
 
 #include "foundation/singleton.h"
+#include "services/sdk/event_value.h"
 
 namespace millrace {
 
 // Passes the game's own events on to the analytics.
 class MyEventManager : public Singleton<MyEventManager> {
  public:
-  void TrackCustomEvent(std::string_view eventName, std::initializer_list<int> values);
+  void TrackCustomEvent(const std::string& eventName, std::initializer_list<int> values);
+  void TrackCustomEvent(const std::string& eventName, const Veltro::EventProperties& properties);
   // One more floor is unlocked.
   void LevelTotalEvent();
 };

@@ -13,6 +13,8 @@ class NoAdsMgr : public Singleton<NoAdsMgr> {
   void Init();
 
   bool IsRemoveAllAD() const { return true; }
+  // The factor on the profit of a player without ads.
+  float GetProfit() const { return 1.1f; }
 
   // 0 for a placement without a cap.
   int GetMaxLimitCount(AdType adType) const;

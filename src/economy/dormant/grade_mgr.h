@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/saved.h"
+#include "foundation/payload.h"
 #include "foundation/singleton.h"
 
 namespace millrace {
@@ -19,6 +20,7 @@ class GradeMgr : public Singleton<GradeMgr> {
   // Not saved. Reaching MaxExp raises the grade, by one at most.
   int CurExp() const { return curExp_; }
   void SetCurExp(int exp);
+  void OnExpAdd(const Payload& payload) { SetCurExp(curExp_ + payload.Get<int>(0)); }
 
  private:
   Saved<int> curGrade_{"Grade", 1};

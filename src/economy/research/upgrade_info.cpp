@@ -22,7 +22,7 @@ UpgradeInfo::UpgradeInfo(const RefUpgrade& row, int factoryID)
     : refUpgrade(row),
       factoryID_(factoryID),
       lv_(fmt::format("{}_{}_UpgradeLv", row.Index, factoryID)) {
-  lv_.LoadUpTo(row.Max);
+  InitData();
 }
 
 float UpgradeInfo::GetLvProgress() const {

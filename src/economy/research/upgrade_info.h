@@ -30,6 +30,8 @@ class UpgradeInfo : public Tracked {
   int CanFreeUpgradeCount() const;
   // Checks nothing: callers test one of the two above.
   void Upgrade(bool isFree);
+  // Reads the saved level.
+  void InitData() { lv_.LoadUpTo(refUpgrade.Max); }
   void Reset() { lv_.Set(0); }
 
   const RefUpgrade& refUpgrade;

@@ -27,6 +27,10 @@ void UpgradeMgr::Reset() {
   for (UpgradeInfo& line : lines_) line.Reset();
 }
 
+void UpgradeMgr::ResetAll() {
+  for (UpgradeInfo& line : lines_) line.InitData();
+}
+
 std::vector<UpgradeInfo*> UpgradeMgr::GetTypeList(UpgradeType type) {
   std::vector<UpgradeInfo*> list;
   for (UpgradeInfo& line : lines_) {

@@ -13,6 +13,8 @@ class UpgradeMgr : public Singleton<UpgradeMgr> {
  public:
   void Init();
   void Reset();
+  // Reads every saved level again.
+  void ResetAll();
 
   // In the table's order.
   std::vector<UpgradeInfo*> GetTypeList(UpgradeType type);

@@ -1,5 +1,7 @@
 #include "ui/house/upgrade_house_window.h"
 
+#include "engine/core/frame_time.h"
+#include "foundation/nq_easy_method.h"
 #include "foundation/nq_tools.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_view_mgr.h"
@@ -70,6 +72,8 @@ void UpgradeHouseWindow::OnClose() {
   BaseWindow::OnClose();
   CameraViewMgr::Instance().StopFollowTarget();
 }
+
+void UpgradeHouseWindow::Update() { NQEasyMethod::UpdateDelayActiveTask(FrameTime::Delta()); }
 
 void UpgradeHouseWindow::SetData(FactoryInfo* factoryInfo, FactoryHouseProxy* factoryHouseProxy) {
   if (!factoryInfo || std::exchange(isSetData_, true)) return;

@@ -44,6 +44,7 @@ class UpgradeHouseWindow : public BaseWindowWrapper<UpgradeHouseWindow> {
   void OnOpen() override;
   void ClearMsg() override;
   void OnClose() override;
+  void Update() override;
 
   void SelectWorkerPage();
   void OnCloseClick();
