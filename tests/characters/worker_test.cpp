@@ -3,6 +3,7 @@
 #include "characters/workers/worker_manager.h"
 #include "characters/workers/worker_state_machine_component.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/store/prefs.h"
 #include "support/yard_test.h"
 #include "world/logs/drop_wood_view.h"
 #include "world/logs/factory_drop_wood_proxy.h"
@@ -273,11 +274,18 @@ TEST_P(WorkerSoak, TenMinutesLeaveNoWorkerStuckAndNoLogAstray) {
 }
 
 TEST_P(WorkerSoak, SameSeedPlaysTheSameGame) {
-  StartYard(FullCrew());
-  const std::string first = Play("wait 60\nprint hash\nkill");
+  const auto playAMinute = [this] {
+    StartYard(FullCrew());
+    RunFor(60);
+    std::vector<Vec3> places;
+    for (const auto& worker : Workers()) places.push_back(worker->Trans->Position());
+    for (const auto& log : River().ActiveWood()) places.push_back(log->CurrentPosition());
+    return std::pair{places, Coin()};
+  };
+  const auto first = playAMinute();
+  Play("kill");
   Prefs::DeleteAll();
-  StartYard(FullCrew());
-  EXPECT_EQ(Play("wait 60\nprint hash"), first);
+  EXPECT_EQ(playAMinute(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Crews, WorkerSoak,
