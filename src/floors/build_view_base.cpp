@@ -7,6 +7,7 @@
 #include "foundation/send.h"
 #include "world/factory_view.h"
 #include "world/panels/floor_ui.h"
+#include "world/scene_lookup.h"
 
 namespace millrace {
 namespace {
@@ -127,9 +128,7 @@ void BuildViewBase::RemoveLastMachine() {
 }
 
 Handle<Node> BuildViewBase::GetNearestSubmitPos(Vec3 pos) const {
-  const auto nearest = std::ranges::min_element(
-      submitPosList_, {}, [pos](const Node* point) { return SqrDistance(point->Position(), pos); });
-  return nearest == submitPosList_.end() ? nullptr : *nearest;
+  return NearestTo(pos, submitPosList_);
 }
 
 void BuildViewBase::UnPreRegWorkerCapacityWoodCount(int count) {

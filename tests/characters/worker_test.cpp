@@ -18,12 +18,24 @@ namespace {
 
 using Rules = FactoryWorkerDecisionProxy;
 
-// Workers carry two logs and walk 2 units a second. The ground east of the river is free between
-// kDoor and kFarCorner.
+// Workers carry two logs and walk 2 units a second.
 class WorkerTest : public YardTest {
  protected:
   static constexpr Vec3 kDoor{4, 0, 6};
   static constexpr Vec3 kFarCorner{5, 0, -5.5f};
+
+  // With plain banks in place of the scenery, so that only the house is in anyone's way.
+  void StartBareYard() {
+    StartYard();
+    Factory().ItemGO->Require("BackGround/Ground")->SetActive(false);
+    SpawnYaml(R"(
+      layer: WayfindGround
+      children:
+        East: {pos: [5.7, -0.5, 0], BoxCollider: [6.6, 1, 18]}
+        West: {pos: [-5.7, -0.5, 0], BoxCollider: [6.6, 1, 18]}
+    )");
+    NavMesh::Rescan();
+  }
 
   static FactoryDropWoodProxy& Ground() { return *Factory().factoryDropWoodProxy; }
   static FactoryDropInRiverProxy& River() { return *Factory().factoryDropInRiverProxy; }
@@ -61,7 +73,7 @@ TEST_F(WorkerTest, HiredWorkersLeaveTheHouseOneByOneAndAgainAfterAVisitElsewhere
 }
 
 TEST_F(WorkerTest, DroppedLogLandsInwardAndExpiresOnlyWhileUnclaimed) {
-  StartYard();
+  StartBareYard();
   EXPECT_FALSE(Ground().DropNewWood({60, 1, 0}));
   const Handle<DropWoodView> log = Ground().DropNewWood({8, 1, -3});
   EXPECT_FALSE(Ground().TryGetNearestDropWoodView(kZero)) << "in flight";
@@ -82,7 +94,7 @@ TEST_F(WorkerTest, DroppedLogLandsInwardAndExpiresOnlyWhileUnclaimed) {
 }
 
 TEST_F(WorkerTest, EachThrownLogPaysATenthOfTheValueItWasPickedUpWith) {
-  StartYard();
+  StartBareYard();
   const DropWoodView* first = &Lay({5, 0, 5}, 100);
   Lay({3.5f, 0, 7}, 3000);
   const WorkerView& worker = Hire({5, 0, 4.5f});
@@ -94,7 +106,7 @@ TEST_F(WorkerTest, EachThrownLogPaysATenthOfTheValueItWasPickedUpWith) {
 }
 
 TEST_F(WorkerTest, TwoWorkersNeverGoForTheSameLog) {
-  StartYard();
+  StartBareYard();
   const DropWoodView& near = Lay({5, 0, 5});
   const DropWoodView& far = Lay(kFarCorner);
   Hire();
@@ -104,7 +116,7 @@ TEST_F(WorkerTest, TwoWorkersNeverGoForTheSameLog) {
 }
 
 TEST_F(WorkerTest, TurnsAsideOnlyForAMuchNearerLog) {
-  StartYard();
+  StartBareYard();
   const DropWoodView& first = Lay(kFarCorner);
   const WorkerView& worker = Hire();
   const DropWoodView& somewhatNearer = Lay({5, 0, -2.5f});
@@ -119,7 +131,7 @@ TEST_F(WorkerTest, TurnsAsideOnlyForAMuchNearerLog) {
 }
 
 TEST_F(WorkerTest, LogThatWasClearedAndReusedIsNeitherPickedUpNorUnclaimed) {
-  StartYard();
+  StartBareYard();
   // One is noticed on arrival, the other on the way.
   for (const Vec3 spot : {kDoor + kRight, kFarCorner}) {
     DropWoodView& log = Lay(spot);
@@ -138,7 +150,7 @@ TEST_F(WorkerTest, LogThatWasClearedAndReusedIsNeitherPickedUpNorUnclaimed) {
 }
 
 TEST_F(WorkerTest, GivesBackALogThatItCannotTake) {
-  StartYard();
+  StartBareYard();
   const DropWoodView& log = Lay({5, 0, 5});
   WorkerView& worker = Hire();
   while (worker.workerWoodCarryExComponent.AddWood({})) continue;
@@ -147,7 +159,7 @@ TEST_F(WorkerTest, GivesBackALogThatItCannotTake) {
 }
 
 TEST_F(WorkerTest, LogsOffTheGroundAreGivenUpAndSweptAway) {
-  StartYard();
+  StartBareYard();
   const Handle<DropWoodView> stray = &Lay({25, 0, 0});
   const WorkerView& worker = Hire();
   RunFor(0.2f);
@@ -160,7 +172,7 @@ TEST_F(WorkerTest, LogsOffTheGroundAreGivenUpAndSweptAway) {
 }
 
 TEST_F(WorkerTest, ThrowsAtTheHouseWhenNoBankIsFound) {
-  StartYard();
+  StartBareYard();
   Factory().ItemGO->Find<RiverSubmitAreaMono>("BackGround")->SetEnabled(false);
   Lay({5, 0, 5});
   Hire();
@@ -170,7 +182,7 @@ TEST_F(WorkerTest, ThrowsAtTheHouseWhenNoBankIsFound) {
 }
 
 TEST_F(WorkerTest, FillsAStationAndKeepsWhatDoesNotFit) {
-  StartYard();
+  StartBareYard();
   TestStation& station = AddStation(2, {-5, 0, -5});
   Lay({5, 0, 5});
   Lay({4, 0, 7});
@@ -185,7 +197,7 @@ TEST_F(WorkerTest, FillsAStationAndKeepsWhatDoesNotFit) {
 }
 
 TEST_F(WorkerTest, StationOffTheGroundDoesNotHangTheGame) {
-  StartYard();
+  StartBareYard();
   const TestStation& station = AddStation(2, {28, 0, 5});
   Lay({5, 0, 5});
   const WorkerView& worker = Hire();
@@ -195,7 +207,7 @@ TEST_F(WorkerTest, StationOffTheGroundDoesNotHangTheGame) {
 }
 
 TEST_F(WorkerTest, ChoosesTheLeastLoadedStationThenTheNearestThenTheFirst) {
-  StartYard();
+  StartBareYard();
   TestStation& two = AddStation(2, {-5, 0, 0});
   TestStation& six = AddStation(6, {5, 0, 0});
   AddStation(4, kZero).PlayUnlockFX();
@@ -230,7 +242,7 @@ class WorkerSoak : public WorkerTest, public testing::WithParamInterface<const c
   static std::string FullCrew() {
     std::string prefs = "set int HouseData_1_1 20\n";
     for (const int floor : {1, 3, 5, 7, 9}) {
-      prefs += "set int FLOOR_LEVEL_1_" + std::to_string(floor) + " 25\n";
+      prefs += "set int FLOOR_LEVEL_" + std::to_string(floor) + "_1 25\n";
     }
     return prefs + GetParam();
   }
@@ -256,11 +268,12 @@ TEST_P(WorkerSoak, TenMinutesLeaveNoWorkerStuckAndNoLogAstray) {
       const bool busy = state == WorkerMainStatus::InWork && load == watch.load;
       watch.quietSeconds = busy ? watch.quietSeconds + 1 : 0;
       watch.deliveries += load < std::exchange(watch.load, load);
-      EXPECT_LT(watch.quietSeconds, 45);
+      EXPECT_LT(watch.quietSeconds, 45) << testing::PrintToString(worker->Trans->Position());
       EXPECT_TRUE(NavMesh::Nearest(worker->Trans->Position(), 0.6f));
     }
     for (const DropWoodView* log : Ground().ActiveWood()) {
-      EXPECT_TRUE(log->IsInFly() || Ground().IsPointOnNavmesh(log->Trans->Position()));
+      const Vec3 at = log->Trans->Position();
+      EXPECT_TRUE(log->IsInFly() || (at.y == 0.2f && NavMesh::Nearest(at, 0.5f)));
     }
     for (const RigidWoodMonoView* log : River().ActiveWood()) {
       const Vec3 at = log->CurrentPosition();
@@ -269,6 +282,7 @@ TEST_P(WorkerSoak, TenMinutesLeaveNoWorkerStuckAndNoLogAstray) {
       EXPECT_LT(seconds, 4) << testing::PrintToString(at);
     }
   }
+  ASSERT_FALSE(HasFailure());
   EXPECT_EQ(watches.size(), 20u);
   for (const auto& [worker, watch] : watches) EXPECT_GT(watch.deliveries, 5);
 }

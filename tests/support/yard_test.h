@@ -28,7 +28,7 @@ class YardTest : public GameTest {
   TestStation& AddStation(int localFloorID, Vec3 position) {
     FactoryViewMgr::Instance().ClearMsg();
     FloorInfo* floor = Factory().FactoryInfo->GetFloorInfoFromLocalID(localFloorID);
-    if (floor->State() != FloorState::Unlock) floor->TryUnlock(true, true);
+    if (floor->State() != FloorState::Unlock) floor->UpgradeSuccess();
     const Handle<Node> node = SpawnYaml(TestStation::kYaml);
     node->SetPosition(position);
     TestStation& station = *stations_.emplace_back(FloorView::Create<TestStation>(node, &Factory()));
