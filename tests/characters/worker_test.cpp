@@ -93,6 +93,19 @@ TEST_F(WorkerTest, DroppedLogLandsInwardAndExpiresOnlyWhileUnclaimed) {
   EXPECT_TRUE(Ground().ActiveWood().empty());
 }
 
+TEST_F(WorkerTest, PlainItemFliesOnATweenAndOutstaysItsTimeWhileClaimed) {
+  DropItemBase item(Node::Create("Item"));
+  item.SetData(kZero, {4, 0, 0}, 2, 1, 3);
+  RunFor(0.5f);
+  EXPECT_THAT(item.Trans->Position(), IsNear(Vec3(2, 2, 0), 0.1f));
+  item.TryReg();
+  RunFor(5);
+  EXPECT_TRUE(!item.IsInFly() && item.ItemGO->ActiveSelf());
+  item.TryUnreg();
+  Step(2);
+  EXPECT_FALSE(item.ItemGO->ActiveSelf());
+}
+
 TEST_F(WorkerTest, EachThrownLogPaysATenthOfTheValueItWasPickedUpWith) {
   StartBareYard();
   const DropWoodView* first = &Lay({5, 0, 5}, 100);
@@ -268,8 +281,9 @@ TEST_P(WorkerSoak, TenMinutesLeaveNoWorkerStuckAndNoLogAstray) {
       const bool busy = state == WorkerMainStatus::InWork && load == watch.load;
       watch.quietSeconds = busy ? watch.quietSeconds + 1 : 0;
       watch.deliveries += load < std::exchange(watch.load, load);
-      EXPECT_LT(watch.quietSeconds, 45) << testing::PrintToString(worker->Trans->Position());
-      EXPECT_TRUE(NavMesh::Nearest(worker->Trans->Position(), 0.6f));
+      const Vec3 at = worker->Trans->Position();
+      EXPECT_LT(watch.quietSeconds, 45) << testing::PrintToString(at);
+      EXPECT_LT(Length(Flat(*NavMesh::Nearest(at) - at)), 0.6f) << testing::PrintToString(at);
     }
     for (const DropWoodView* log : Ground().ActiveWood()) {
       const Vec3 at = log->Trans->Position();

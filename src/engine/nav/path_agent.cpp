@@ -20,10 +20,15 @@ constexpr float kFinalApproach = 1;
 constexpr float kMaxStray = NavMesh::kEdgeMargin / 2;
 
 // Making way takes an agent off its path, and the way back may lead across a corner of the water.
-// One that is well off the mesh was put there, and is left to walk back.
-Vec3 KeptOnGround(Vec3 position) {
-  const std::optional<Vec3> ground = NavMesh::Nearest(position, NavMesh::kEdgeMargin);
-  return ground ? MoveTowards(*ground, position, kMaxStray) : position;
+// It is drawn toward the path, not toward the nearest ground, which would pin it for good behind
+// anything that stands between the two. One that is well off the mesh was put there, and is left to
+// walk back.
+Vec3 KeptOnGround(Vec3 position, Vec3 onPath) {
+  const std::optional<Vec3> ground = NavMesh::Nearest(position, 2 * NavMesh::kEdgeMargin);
+  if (!ground) return position;
+  // Level, because a path keeps its height over the bumps between its corners.
+  const float strayed = Length(Flat(*ground - position));
+  return MoveTowards(position, onPath, std::max(strayed - kMaxStray, 0.f));
 }
 
 }  // namespace
@@ -85,7 +90,7 @@ void PathAgent::Move(float seconds) {
   Vec3 position = node.Position();
   for (int i = 0; i < strides; ++i) {
     position = Stride(position, sidestep, seconds / static_cast<float>(strides));
-    if (avoids && !reached_) position = KeptOnGround(position);
+    if (avoids && !reached_) position = KeptOnGround(position, path_->At(travelled_));
   }
   node.SetPosition(position);
 
