@@ -4,7 +4,9 @@
 #include "economy/factory/build_info.h"
 #include "economy/factory/factory_info.h"
 #include "floors/build_view_base.h"
+#include "foundation/object_pool.h"
 #include "foundation/send.h"
+#include "foundation/view/general_view_fly_ani_ver.h"
 #include "foundation/tool_mgr.h"
 #include "ui/widgets/show_tip_mgr.h"
 #include "world/factory_view.h"
@@ -45,6 +47,17 @@ void ThrowInRiver(const BuildViewBase& from, const WoodInConveyorViewBase& item,
   const TransData pose(item.Trans);
   from.factoryView->factoryDropInRiverProxy->CreateNewWood(pose, pose.position + offset, 0,
                                                            item.key, colSize);
+}
+
+std::unique_ptr<IFlyAni> FlyFromSlot(std::string_view model, const TransData& slot, Node& target,
+                                     float speed, bool useParabola, Action onArrived) {
+  ObjectPool& pool = ObjectPool::Instance();
+  auto flight = std::make_unique<GeneralView_FlyAniVer>(
+      pool.Get("Other/Wood", model, pool.TempFlyPool()), true);
+  flight->CopyTransData(slot);
+  flight->FlyToTarget(&target, speed, useParabola, target.Rotation());
+  flight->SetArrivedCallback(std::move(onArrived));
+  return flight;
 }
 
 }  // namespace millrace

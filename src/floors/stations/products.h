@@ -3,7 +3,10 @@
 // What happens to a product at every station: it is paid for, and at the end of its belt it goes
 // on to the next station or into the river.
 
-#include "engine/core/math.h"
+#include <memory>
+
+#include "foundation/view/i_fly_ani.h"
+#include "foundation/view/trans_data.h"
 
 namespace millrace {
 
@@ -24,5 +27,10 @@ bool TryHandOver(const BuildViewBase& from, int localFloorID, int group);
 // Throws a worthless copy of the item, `colSize` long, toward its position + `offset`.
 void ThrowInRiver(const BuildViewBase& from, const WoodInConveyorViewBase& item, Vec3 offset,
                   float colSize);
+
+// The flight of a pooled "Other/Wood/<model>" from a storage slot into the pose of `target`. The
+// caller's flight manager runs it, and gives the model back.
+std::unique_ptr<IFlyAni> FlyFromSlot(std::string_view model, const TransData& slot, Node& target,
+                                     float speed, bool useParabola, Action onArrived);
 
 }  // namespace millrace

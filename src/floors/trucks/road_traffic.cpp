@@ -1,0 +1,77 @@
+#include "floors/trucks/road_traffic.h"
+
+#include "economy/factory/build_info_2.h"
+#include "economy/factory/factory_info.h"
+#include "engine/core/frame_time.h"
+#include "floors/build_view_base.h"
+#include "floors/stations/products.h"
+
+namespace millrace {
+namespace {
+
+constexpr int kFurnitureFloor = 10;
+
+}  // namespace
+
+RoadTraffic::RoadTraffic(BuildViewBase& station, RoadNetwork* roadNetwork)
+    : station_(station), roadNetwork_(roadNetwork) {
+  roadNetwork_->InitNetwork();
+}
+
+void RoadTraffic::ClearData() {
+  while (!roadTruckViewList_.empty()) RecycleRoadTruckView(roadTruckViewList_.size() - 1);
+  if (buildInfo_2_) buildInfo_2_->ResetTruckData();
+}
+
+void RoadTraffic::Update() {
+  for (std::size_t i = roadTruckViewList_.size(); i-- > 0;) {
+    roadTruckViewList_[i]->Update();
+    if (roadTruckViewList_[i]->State() == RoadTruckState::None) RecycleRoadTruckView(i);
+  }
+  if ((truckCreateGap_ += FrameTime::Delta()) < kSpawnInterval) return;
+  truckCreateGap_ = 0;
+  if (const std::optional<RoadTruckType> type = NextTruck()) CreateRoadTruckView(*type);
+}
+
+bool RoadTraffic::IsFloor10Unlocked() const {
+  const FloorInfo* floor = buildInfo_2_->FactoryInfo().GetFloorInfoFromLocalID(kFurnitureFloor);
+  return floor && floor->State() == FloorState::Unlock;
+}
+
+// When both fleets are short, floor 10's goes first unless it has fewer trucks out.
+std::optional<RoadTruckType> RoadTraffic::NextTruck() const {
+  const BuildInfo_2& fleets = *buildInfo_2_;
+  const bool build2Short = fleets.CurTruckCount < fleets.MaxTruckCount();
+  const bool build5Short =
+      fleets.CurBuild5TruckCount < fleets.MaxBuild5TruckCount() && IsFloor10Unlocked();
+  if (build5Short && (!build2Short || fleets.CurBuild5TruckCount >= fleets.CurTruckCount)) {
+    return RoadTruckType::Build5;
+  }
+  if (build2Short) return RoadTruckType::Build2;
+  return std::nullopt;
+}
+
+void RoadTraffic::CreateRoadTruckView(RoadTruckType type) {
+  if (type == RoadTruckType::Build5) {
+    roadTruckViewList_.emplace_back(std::make_unique<RoadTruckView_Build5>(*roadNetwork_))
+        ->SetData(FindStation(station_, kFurnitureFloor));
+  } else {
+    roadTruckViewList_.emplace_back(std::make_unique<RoadTruckView_Build2>(*roadNetwork_))
+        ->SetData(&station_);
+  }
+  ++LiveCount(type);
+}
+
+void RoadTraffic::RecycleRoadTruckView(std::size_t index) {
+  RoadTruckViewBase& truck = *roadTruckViewList_[index];
+  truck.ClearData();
+  --LiveCount(truck.Type());
+  roadTruckViewList_.erase(roadTruckViewList_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+int& RoadTraffic::LiveCount(RoadTruckType type) const {
+  return type == RoadTruckType::Build5 ? buildInfo_2_->CurBuild5TruckCount
+                                       : buildInfo_2_->CurTruckCount;
+}
+
+}  // namespace millrace

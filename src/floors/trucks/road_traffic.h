@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "floors/trucks/road_truck_view_base.h"
+
+namespace millrace {
+
+class BuildInfo_2;
+
+// Both fleets of road trucks, run by the station of floor 4. It sends out a truck whenever a fleet
+// is short of one, and removes each that has reached the exit.
+class RoadTraffic {
+ public:
+  static constexpr float kSpawnInterval = 2;
+
+  RoadTraffic(BuildViewBase& station, RoadNetwork* roadNetwork);
+
+  void SetData(BuildInfo_2& buildInfo) { buildInfo_2_ = &buildInfo; }
+  // Destroys every truck where it is.
+  void ClearData();
+  void Update();
+
+  bool IsFloor10Unlocked() const;
+  // Oldest first.
+  const std::vector<std::unique_ptr<RoadTruckViewBase>>& Trucks() const {
+    return roadTruckViewList_;
+  }
+
+ private:
+  std::optional<RoadTruckType> NextTruck() const;
+  void CreateRoadTruckView(RoadTruckType type);
+  void RecycleRoadTruckView(std::size_t index);
+  int& LiveCount(RoadTruckType type) const;
+
+  BuildViewBase& station_;
+  const Handle<RoadNetwork> roadNetwork_;
+  BuildInfo_2* buildInfo_2_ = nullptr;
+  std::vector<std::unique_ptr<RoadTruckViewBase>> roadTruckViewList_;
+  float truckCreateGap_ = 0;
+};
+
+}  // namespace millrace
