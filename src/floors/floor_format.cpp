@@ -6,6 +6,8 @@
 #include "engine/resources/template.h"
 #include "floors/build_view_base.h"
 #include "floors/harvest/truck_views.h"
+#include "floors/stations/build_view_1.h"
+#include "floors/stations/build_view_3.h"
 #include "foundation/object_pool.h"
 
 namespace millrace {
@@ -34,12 +36,22 @@ void PreloadFloorGO(int localFloorID) {
 std::unique_ptr<FloorView> GetFloorView(Node* floorGO, const FloorInfo& floorInfo,
                                         FactoryView* factoryView) {
   switch (floorInfo.GetFloorID()) {
-    case 1: return FloorView::Create<TruckView_1>(floorGO, factoryView);
-    case 3: return FloorView::Create<TruckView_2>(floorGO, factoryView);
-    case 5: return FloorView::Create<TruckView_3>(floorGO, factoryView);
-    case 7: return FloorView::Create<TruckView_4>(floorGO, factoryView);
-    case 9: return FloorView::Create<TruckView_5>(floorGO, factoryView);
-    default: return FloorView::Create<BuildViewBase>(floorGO, factoryView);
+    case 1:
+      return FloorView::Create<TruckView_1>(floorGO, factoryView);
+    case 2:
+      return FloorView::Create<BuildView_1>(floorGO, factoryView);
+    case 3:
+      return FloorView::Create<TruckView_2>(floorGO, factoryView);
+    case 5:
+      return FloorView::Create<TruckView_3>(floorGO, factoryView);
+    case 6:
+      return FloorView::Create<BuildView_3>(floorGO, factoryView);
+    case 7:
+      return FloorView::Create<TruckView_4>(floorGO, factoryView);
+    case 9:
+      return FloorView::Create<TruckView_5>(floorGO, factoryView);
+    default:
+      return FloorView::Create<BuildViewBase>(floorGO, factoryView);
   }
 }
 
