@@ -12,6 +12,7 @@
 #include "foundation/shell.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
+#include "ui/widgets/controls.h"
 #include "world/factory_view.h"
 #include "world/ground/factory_unlock_proxy.h"
 #include "world/pulse.h"
@@ -109,10 +110,9 @@ void FactoryUI::RefreshUnlock() {
 }
 
 void FactoryUI::ShowUnlockCost(Text* label) const {
-  if (!label) return;
   const double cost = floorInfo_->GetUnlockCost();
   if (cost > 0) {
-    label->SetText(ToolMgr::ACNum(cost));
+    SetLabel(label, ToolMgr::ACNum(cost));
   } else {
     Util::SetText(label, "Free");
   }
@@ -120,9 +120,9 @@ void FactoryUI::ShowUnlockCost(Text* label) const {
 
 void FactoryUI::RefreshWaitCutDown() {
   const float progress = floorInfo_->GetUnlockTimeProgress();
-  if (txtTime_) txtTime_->SetText(CountdownText((1 - progress) * (floorInfo_->TotalUnlockTime() * 60)));
+  SetLabel(txtTime_, CountdownText((1 - progress) * (floorInfo_->TotalUnlockTime() * 60)));
   if (imgTimeFill_) imgTimeFill_->SetFillAmount(progress);
-  if (txtSkipCost_) txtSkipCost_->SetText(ToolMgr::ACNum(floorInfo_->GetSkipUnlockTimeCost()));
+  SetLabel(txtSkipCost_, ToolMgr::ACNum(floorInfo_->GetSkipUnlockTimeCost()));
 }
 
 std::string FactoryUI::CountdownText(float seconds) {

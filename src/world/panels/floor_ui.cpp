@@ -15,6 +15,7 @@
 #include "ui/widgets/click_proxy.h"
 #include "ui/floors/reset_floor_window.h"
 #include "ui/framework/window_mgr.h"
+#include "ui/widgets/controls.h"
 #include "world/factory_view.h"
 #include "world/floor_view.h"
 #include "world/panels/total_floor_ui_control_proxy.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr float kOpenScale = 0.025f;
 constexpr float kOpenSeconds = 0.3f;
 constexpr float kHintPulseScale = 1.05f;
-
-constexpr auto Show = [](Node* node, bool shown) { NQTools::SetExpandActive(node, shown); };
 
 }  // namespace
 
@@ -55,7 +54,7 @@ FloorUI::FloorUI(Node* itemGO)
   itemGO->GetOrAdd<ClickProxy>()->OnMouseUpAsButtonEvent.Add(this, &FloorUI::OnClickAreaClick);
   if (btnReset_) btnReset_->onClick.Add(this, &FloorUI::OnResetClick);
   if (btnUpgrade_) btnUpgrade_->onClick.Add(this, &FloorUI::OnUpgradeClick);
-  Show(coreGO_, false);
+  NQTools::SetExpandActive(coreGO_, false);
 }
 
 void FloorUI::SetData(FloorView* floorView) {
@@ -63,8 +62,8 @@ void FloorUI::SetData(FloorView* floorView) {
   floorInfo_ = floorView->FloorInfo;
   if (!floorInfo_) return Log::Error("FloorInfo is null!");
   Refresh();
-  Show(coreGO_, false);
-  Show(ItemGO, true);
+  NQTools::SetExpandActive(coreGO_, false);
+  NQTools::SetExpandActive(ItemGO, true);
 }
 
 void FloorUI::ClearData() {
@@ -72,7 +71,7 @@ void FloorUI::ClearData() {
   floorInfo_ = nullptr;
   isOpen = false;
   openTween_.Kill();
-  Show(ItemGO, false);
+  NQTools::SetExpandActive(ItemGO, false);
 }
 
 void FloorUI::Refresh() {
@@ -84,40 +83,40 @@ void FloorUI::Refresh() {
 void FloorUI::RefreshHints() {
   const bool upgradeHint = !isOpen && floorInfo_->CanUpgrade();
   const bool resetHint = !isOpen && floorInfo_->CanPrestigeUpgrade();
-  Show(upgradeTipsGO_, upgradeHint);
-  Show(resetTipsGO_, resetHint);
-  Show(tipsTotalGO_, upgradeHint || resetHint);
+  NQTools::SetExpandActive(upgradeTipsGO_, upgradeHint);
+  NQTools::SetExpandActive(resetTipsGO_, resetHint);
+  NQTools::SetExpandActive(tipsTotalGO_, upgradeHint || resetHint);
   if (upgradeHint) PulseWhileShown(scaleTween_, tipsTotalGO_, kHintPulseScale, upgradeTipsGO_);
 }
 
 void FloorUI::RefreshPanel() {
   const FloorInfo& floor = *floorInfo_;
-  txtIncome_->SetText(ToolMgr::ACNum(floor.GetPerSecondIncome()) + "/S");
+  SetLabel(txtIncome_, ToolMgr::ACNum(floor.GetPerSecondIncome()) + "/S");
   Util::SetTextFormat(txtLevel_, "Lv{0}", floor.Level());
   if (floor.IsMax()) {
     Util::SetText(txtCost_, "Max");
   } else {
-    txtCost_->SetText(ToolMgr::ACNum(floor.GetUpgradeCost()));
+    SetLabel(txtCost_, ToolMgr::ACNum(floor.GetUpgradeCost()));
   }
 
-  for (int i = 0; i < std::ssize(starList_); ++i) Show(starList_[i], i < floor.GetShowStep());
-  imgFill_->SetFillAmount(floor.GetStepProgress());
+  for (int i = 0; i < std::ssize(starList_); ++i) NQTools::SetExpandActive(starList_[i], i < floor.GetShowStep());
+  if (imgFill_) imgFill_->SetFillAmount(floor.GetStepProgress());
 
   const bool offersReset = floor.CanPrestigeUpgrade();
-  Show(fillBG_, !offersReset);
-  Show(&btnUpgrade_->GetNode(), !offersReset);
-  Show(btnUpgrade_Inactive_, !offersReset && !floor.CanUpgrade());
-  Show(&btnReset_->GetNode(), offersReset);
+  NQTools::SetExpandActive(fillBG_, !offersReset);
+  SetShown(btnUpgrade_, !offersReset);
+  NQTools::SetExpandActive(btnUpgrade_Inactive_, !offersReset && !floor.CanUpgrade());
+  SetShown(btnReset_, offersReset);
 
   const int prestige = floor.PrestigeLv();
-  Show(&imgMedal_->GetNode(), prestige > 0);
+  SetShown(imgMedal_, prestige > 0);
   if (prestige > 0) Util::SetSprite(imgMedal_, fmt::format("ranking{}", prestige));
 
-  PulseWhileAffordable(scaleTween_, &btnUpgrade_->GetNode(), floor.CanUpgrade());
+  if (btnUpgrade_) PulseWhileAffordable(scaleTween_, &btnUpgrade_->GetNode(), floor.CanUpgrade());
 }
 
 void FloorUI::RefreshIncome() {
-  if (floorInfo_) txtIncome_->SetText(ToolMgr::ACNum(floorInfo_->GetPerSecondIncome()) + "/s");
+  if (floorInfo_) SetLabel(txtIncome_, ToolMgr::ACNum(floorInfo_->GetPerSecondIncome()) + "/s");
 }
 
 void FloorUI::SetOpen(bool open) {
