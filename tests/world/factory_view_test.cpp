@@ -46,9 +46,7 @@ class WorldTest : public GameTest {
     return View().truckViewList.at(number - 1)->coreTruck->Position();
   }
   static std::vector<TreeView*> Trees(int ring, float from = 0, float to = 360) {
-    std::vector<TreeView*> trees;
-    View().factoryTreeProxy->GetTreeViewListNonAlloc(ring, from, to, trees);
-    return trees;
+    return View().factoryTreeProxy->GetTreeViewList(ring, from, to).value_or(std::vector<TreeView*>{});
   }
   static auto Has(TreeModelType type) { return testing::Property(&TreeView::ModelType, type); }
   static bool IsWalkable(Vec3 point) { return NavMesh::Nearest(point, 0.3f).has_value(); }
@@ -191,11 +189,11 @@ TEST_F(WorldTest, AWorldResetShowsTheFirstFactoryAfreshEvenIfItWasTheOneShown) {
   FactoryMgr::Instance().EnterResetWorld();
   Play("wait 1");
   EXPECT_TRUE(View().ItemGO->ActiveInHierarchy());
-  EXPECT_EQ(Play("print count:RotateRoot"), "0\n");
+  EXPECT_EQ(Play("print count:Floors/*/RotateRoot"), "0\n");
   EXPECT_THAT(Trees(0), Each(Has(TreeModelType::Normal)));
 
   Unlock(1);
-  Play("wait 1\n expect count:RotateRoot == 1\n until coin > 0");
+  Play("wait 1\n expect count:Floors/*/RotateRoot == 1\n until coin > 0");
 }
 
 TEST_F(WorldTest, TheCameraAnnouncesWhenTheNextUnlockLeavesOrEntersTheView) {

@@ -99,6 +99,13 @@ void FactoryTreeProxy::GetTreeViewListNonAlloc(int step, float minAngle, float m
   }
 }
 
+std::optional<std::vector<TreeView*>> FactoryTreeProxy::GetTreeViewList(int step, float minAngle, float maxAngle) {
+  if (!rings_.contains(step)) return std::nullopt;
+  std::vector<TreeView*> trees;
+  GetTreeViewListNonAlloc(step, minAngle, maxAngle, trees);
+  return trees;
+}
+
 float FactoryTreeProxy::GetRestoreTime() const {
   const int step = curActiveStepIndex_.value_or(-1);
   const bool listed = step >= 0 && step < std::ssize(kRestoreTimeByStep);

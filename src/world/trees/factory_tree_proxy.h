@@ -29,6 +29,8 @@ class FactoryTreeProxy : public ViewBase {
   // passes through 0 when minAngle > maxAngle. From now on this is the ring that grows back.
   void GetTreeViewListNonAlloc(int step, float minAngle, float maxAngle,
                                std::vector<TreeView*>& result);
+  // The same into a new list; nothing for a ring that does not exist.
+  std::optional<std::vector<TreeView*>> GetTreeViewList(int step, float minAngle, float maxAngle);
   // Of the ring that is growing back, in seconds of boosted time.
   float GetRestoreTime() const;
 
