@@ -153,6 +153,18 @@ TEST_F(FloatingLogTest, PaysOnceDriftsToTheNetAndDisappears) {
   }
 }
 
+TEST_F(FloatingLogTest, WhatFallsOffABeltOnEitherBankEndsAfloatAndPaysNothing) {
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 beltEnd{2.2f * side, 0.7f, -3};
+    const Handle<RigidWoodMonoView> pad =
+        River().CreateNewWood({beltEnd, kZero, kOne}, beltEnd - kRight * side, 0, "wood_4_1", 0.6f);
+    RunFor(3);
+    EXPECT_NEAR(pad->CurrentPosition().y, -2.25f, 0.2f);
+    EXPECT_GT(pad->CurrentPosition().z, -2);
+  }
+  EXPECT_EQ(Coin(), 0);
+}
+
 TEST_F(FloatingLogTest, CrowdedRiverShortensLivesAndThenPushesOutOffcutsFirst) {
   const Handle<RigidWoodMonoView> oldest = Throw(0);
   const Handle<RigidWoodMonoView> stick = Throw(0, 0, "wood_3");
