@@ -7,6 +7,7 @@
 #include "floors/build_view_base.h"
 #include "floors/harvest/truck_views.h"
 #include "floors/stations/build_view_1.h"
+#include "floors/stations/build_view_2.h"
 #include "floors/stations/build_view_3.h"
 #include "foundation/object_pool.h"
 
@@ -42,6 +43,8 @@ std::unique_ptr<FloorView> GetFloorView(Node* floorGO, const FloorInfo& floorInf
       return FloorView::Create<BuildView_1>(floorGO, factoryView);
     case 3:
       return FloorView::Create<TruckView_2>(floorGO, factoryView);
+    case 4:
+      return FloorView::Create<BuildView_2>(floorGO, factoryView);
     case 5:
       return FloorView::Create<TruckView_3>(floorGO, factoryView);
     case 6:

@@ -3,6 +3,7 @@
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/log.h"
 #include "floors/harvest/factory_truck_proxy.h"
+#include "floors/stations/build_view_2.h"
 #include "foundation/object_pool.h"
 #include "foundation/send.h"
 #include "ui/floors/new_floor_window.h"
@@ -75,7 +76,8 @@ void FactoryViewMgr::InitMsg() {
 void FactoryViewMgr::ClearMsg() { Send::UnregisterAll(this); }
 
 void FactoryViewMgr::Update() {
-  if (currentFactoryView && currentFactoryView->State == ItemState::InUse) currentFactoryView->Update();
+  if (currentFactoryView && currentFactoryView->State == ItemState::InUse)
+    currentFactoryView->Update();
 }
 
 void FactoryViewMgr::LateUpdate() {
@@ -164,6 +166,11 @@ Task FactoryViewMgr::CoFloorUnlock(FactoryView& view, int floorID) {
   view.factoryTruckProxy->RefreshAngleSpeed();
   co_await NextFrame();
 
+  const FloorInfo* roadFloor =
+      view.FactoryInfo->GetFloorInfoFromLocalID(BuildView_2::kLocalFloorID);
+  if (auto* station = dynamic_cast<BuildView_2*>(view.GetFloorViewWithInfo(roadFloor))) {
+    station->RefreshRoadView();
+  }
   view.factoryDropWoodProxy->CheckAllWoodValid();
 }
 
@@ -173,7 +180,8 @@ void FactoryViewMgr::OnFloorUpgrade(const Payload& payload) {
 }
 
 void FactoryViewMgr::OnFloorEarnCoin(const Payload& payload) {
-  if (FloorView* floor = LiveFloorView(payload.Get<int>(0))) floor->ShowEarn(payload.Get<double>(1));
+  if (FloorView* floor = LiveFloorView(payload.Get<int>(0)))
+    floor->ShowEarn(payload.Get<double>(1));
 }
 
 void FactoryViewMgr::OnShowNewFloor(const Payload& payload) {

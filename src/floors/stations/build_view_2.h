@@ -12,6 +12,7 @@ namespace millrace {
 // is boxed on a rack by the road. The road and its trucks, those of floor 10 too, belong to it.
 class BuildView_2 final : public MachineStationView {
  public:
+  static constexpr int kLocalFloorID = 4;
   static constexpr int kInputGroup = 0;
   static constexpr int kOutputGroup = 1;
 
