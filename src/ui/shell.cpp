@@ -2,6 +2,9 @@
 
 #include "foundation/text/ref_language.h"
 #include "ui/framework/ui_root_two_d.h"
+#include "ui/prompts/game_clear_window.h"
+#include "ui/prompts/rate_window.h"
+#include "ui/rewards/offline_window.h"
 #include "ui/toast/msg_tip_window.h"
 #include "world/camera/camera_view_mgr.h"
 
@@ -16,6 +19,12 @@ void ShowToast(std::string_view key, FormatArgs args) {
   if (const Handle<Toast> toast = Toast::Instance()) toast->ShowTip(key, std::move(args));
 }
 
+template <class Window>
+void OpenPrompt() {
+  Log::Info("Window: {}", TypeName<Window>());
+  if (UIRootTwoD::Existing()) WindowMgr::Instance().OpenWindow<Window>();
+}
+
 }  // namespace
 
 void ShowMsgTip(std::string_view key, FormatArgs args) {
@@ -28,11 +37,13 @@ void ShowZQMsgTip(std::string_view key, FormatArgs args) {
 
 void OpenOfflineWindow(std::int64_t offlineSeconds) {
   Log::Info("Window: OfflineWindow {}", offlineSeconds);
+  if (!UIRootTwoD::Existing()) return;
+  if (const auto window = OfflineWindow::Instance()) window->OpenWindow(offlineSeconds);
 }
 
-void OpenGameClearWindow() { Log::Info("Window: GameClearWindow"); }
+void OpenGameClearWindow() { OpenPrompt<GameClearWindow>(); }
 
-void OpenRateWindow() { Log::Info("Window: RateWindow"); }
+void OpenRateWindow() { OpenPrompt<RateWindow>(); }
 
 bool IsPad() { return CameraViewMgr::Instance().screenType == ScreenType::Pad; }
 

@@ -21,6 +21,10 @@ constexpr float kResearchPerSecondSaved = 0.02f;
 
 }  // namespace
 
+bool TipGiftInfo::HasTreasure(const RefMap& map) {
+  return map.FactoryType >= FactoryType::Chicken && map.FactoryType <= FactoryType::Sheep;
+}
+
 double TipGiftInfo::GetRewardCount() const {
   const float mul = refTipGift.TipGiftType == TipGiftType::GoldProduct ? kChestMul : kCashMul;
   return FactoryMgr::Instance().FactorysPerSecondIncome() *
@@ -29,8 +33,7 @@ double TipGiftInfo::GetRewardCount() const {
 
 std::string_view TipGiftInfo::GetIconStr(bool, int factoryID) const {
   const RefMap* map = RefMap::Find(factoryID);
-  const bool hasTreasure =
-      map && map->FactoryType >= FactoryType::Chicken && map->FactoryType <= FactoryType::Sheep;
+  const bool hasTreasure = map && HasTreasure(*map);
   return refTipGift.TipGiftType == TipGiftType::GoldProduct && hasTreasure ? "Upgrade_Treasure"
                                                                            : "chest_16";
 }

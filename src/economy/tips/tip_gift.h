@@ -13,6 +13,9 @@ class TipGiftInfo : public TipInfo {
   TipGiftInfo(TipGroup& group, const RefTipGift& row)
       : TipInfo(TipType::Gift, group), refTipGift(row) {}
 
+  // Whether a chest found there is shown open, with its gold.
+  static bool HasTreasure(const RefMap& map);
+
   // Some seconds of the present income, drawn anew at each call.
   double GetRewardCount() const;
   std::string_view GetIconStr(bool isBtnIcon, int factoryID) const override;

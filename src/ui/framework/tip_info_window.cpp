@@ -19,6 +19,11 @@ void TipInfoWindowBase::InitMsg() {
   bindings.Click(btnOK, this, &TipInfoWindowBase::OnOKClick);
 }
 
+void TipInfoWindowBase::TakeTip(TipInfo* tip) {
+  CloseWindow();
+  tipInfo = tip;
+}
+
 void TipInfoWindowBase::OnPreClose() {
   if (const Handle<TipInfo> tip = std::exchange(tipInfo, nullptr)) tip->Recycle();
 }

@@ -17,6 +17,9 @@ class TipInfoWindowBase : public BaseWindow {
   void OnPreClose() override;
   void InitMsg() override;
 
+  // Closes the window first, so that a tip which it still shows is recycled.
+  void TakeTip(TipInfo* tip);
+
   virtual void OnCloseClick() {}
   virtual void OnOKClick() {}
   virtual void Refresh() {}

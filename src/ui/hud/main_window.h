@@ -7,6 +7,7 @@
 namespace millrace {
 
 class BottomPanelProxy;
+class FlyRewardProxy;
 class PartButtonsProxy;
 class TopPanelProxy;
 
@@ -27,6 +28,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
 
   void ShowBtn();
 
+  std::unique_ptr<FlyRewardProxy> flyRewardProxy_;  // Null when the template has no bonus.
   std::unique_ptr<TopPanelProxy> topPanelProxy_;
   std::unique_ptr<BottomPanelProxy> bottomPanelProxy_;
   std::unique_ptr<PartButtonsProxy> partButtonsProxy_;

@@ -24,6 +24,8 @@ class TipBtnView : public Tracked {
  private:
   void Hide();
   void OnClick();
+  // Opens the window for the tip, which then owns it. False when there is none.
+  bool TryHandOver(TipInfo& tip) const;
 
   Handle<Node> go_;
   Handle<Image> imgIcon_;

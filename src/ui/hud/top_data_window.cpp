@@ -3,6 +3,8 @@
 #include "economy/currency_mgr.h"
 #include "engine/ui/text.h"
 #include "foundation/tool_mgr.h"
+#include "ui/settings/setting_window.h"
+#include "ui/tutorial/tutorial_mgr.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/fx_coin_proxy.h"
 
@@ -37,6 +39,7 @@ void TopDataWindow::InitCtrl() {
 void TopDataWindow::InitMsg() {
   bindings.Messages({SendType::GoldChange, SendType::DiamondChange, SendType::ADTicketChange}, this,
                     &TopDataWindow::RefreshBalances);
+  bindings.Click(btnSetting_, this, &TopDataWindow::OnBtnSettingClick);
   bindings.Message(SendType::ShowTopClose, this, &TopDataWindow::OnShowTopClose);
   bindings.Message(SendType::ShowFlyCoin, this, &TopDataWindow::OnShowFlyCoin);
   bindings.Click(btnClose_, this, &TopDataWindow::OnBtnCloseClick);
@@ -49,6 +52,10 @@ void TopDataWindow::RefreshBalances() {
   for (std::size_t i = 0; i < balances_.size(); ++i) {
     SetLabel(balances_[i].text, ToolMgr::ACNum(amounts[i]));
   }
+}
+
+void TopDataWindow::OnBtnSettingClick() {
+  if (!TutorialMgr::Instance().IsInTutorial()) WindowMgr::Instance().OpenWindow<SettingWindow>();
 }
 
 void TopDataWindow::OnShowTopClose(const Payload& payload) {

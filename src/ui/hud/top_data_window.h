@@ -27,6 +27,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
   void OnShowTopClose(const Payload& payload);
   void OnShowFlyCoin(const Payload& payload);
   void OnBtnCloseClick();
+  void OnBtnSettingClick();
 
   std::array<Balance, 3> balances_;  // By CurrencyType.
   Handle<PointerTarget> btnSetting_;

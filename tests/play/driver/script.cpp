@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/host.h"
 #include "engine/core/strings.h"
 #include "engine/render/graphics_info.h"
 #include "engine/store/prefs.h"
@@ -9,6 +10,7 @@
 #include "platform/standins/stand_ins.h"
 #include "play/driver/failure.h"
 #include "play/driver/scene_path.h"
+#include "play/driver/unsafe_area_shade.h"
 
 namespace millrace::play {
 namespace {
@@ -71,6 +73,7 @@ const Script::Command& Script::FindCommand(const std::string& name) {
       {"away",     1, 1,    true,  &Script::Away},
       {"ads",      1, 1,    false, &Script::Ads},
       {"resize",   1, 1,    false, &Script::Resize},
+      {"safearea", 4, 4,    false, &Script::SafeArea},
       {"monkey",   1, 1,    true,  &Script::Monkey},
       {"print",    1, 1,    false, &Script::Print},
       {"remember", 2, 2,    false, &Script::Remember},
@@ -145,6 +148,15 @@ void Script::Ads(Words args) {
 
 void Script::Resize(Words args) { session_.Resize(ParseSize(args[0])); }
 
+void Script::SafeArea(Words args) {
+  const Vec2 leftTop = Pair(args);
+  const Vec2 rightBottom = Pair(args.subspan(2));
+  Host& host = Host::Get();
+  const Rect area{{leftTop.x, rightBottom.y}, host.screenSize - Vec2(rightBottom.x, leftTop.y)};
+  if (std::min(area.Size().x, area.Size().y) <= 0) Fail("expected margins that leave some screen");
+  host.safeArea = area;
+}
+
 void Script::Tap(Words args) {
   args.size() == 1 ? player_.Tap(FindOne(args[0])) : player_.Tap(Pair(args));
 }
@@ -204,6 +216,7 @@ void Script::PrintTree(const Node& node, int depth) {
 void Script::Shot(Words args) {
   try {
     if (!offscreen_) offscreen_.emplace();
+    const UnsafeAreaShade shade;
     offscreen_->Draw().SavePng(args[0]);
   } catch (const std::runtime_error& error) {
     Fail("expected a picture: {}", error.what());

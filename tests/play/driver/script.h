@@ -46,6 +46,7 @@ class Script {
   void Away(Words args);
   void Ads(Words args);
   void Resize(Words args);
+  void SafeArea(Words args);
   void Monkey(Words args);
   void Print(Words args);
   void Remember(Words args);

@@ -1,0 +1,30 @@
+#include "ui/dormant/sign_item_view.h"
+
+#include "economy/dormant/sign_mgr.h"
+#include "engine/ui/pointer_target.h"
+#include "foundation/nq_tools.h"
+#include "foundation/util.h"
+#include "ui/widgets/controls.h"
+
+namespace millrace {
+
+SignItemView::SignItemView(Node& go) : go_(&go) {
+  if (const auto btnCanGet = go.Require<PointerTarget>("btnCanGet")) {
+    btnCanGet->onClick.Add(this, &SignItemView::OnClaimClick);
+  }
+}
+
+void SignItemView::Show(const SignInfo& info) {
+  day_ = info.refSign.Day;
+  Util::SetTextFormat(go_->Require<Text>("txtDay"), "Day {0}", day_);
+  SetLabel(go_->Require<Text>("txtReward"), FormatNumber(info.refSign.RewardNum));
+  NQTools::SetExpandActive(go_->Require("btnCanGet"), info.signState == SignState::CanSign);
+  NQTools::SetExpandActive(go_->Require("btnLock"), info.signState == SignState::SignLock);
+  NQTools::SetExpandActive(go_->Require("imgGet"), info.signState == SignState::Signed);
+  go_->SetActive(true);
+}
+
+// The window redraws all days when it hears of the change.
+void SignItemView::OnClaimClick() { SignMgr::Instance().TrySign(day_); }
+
+}  // namespace millrace

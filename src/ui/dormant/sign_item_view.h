@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace millrace {
+
+struct SignInfo;
+
+// One day of the sign-in calendar: its reward, and whether that is due, taken or still locked.
+class SignItemView : public Tracked {
+ public:
+  explicit SignItemView(Node& go);
+  SignItemView(const SignItemView&) = delete;
+
+  void Show(const SignInfo& info);
+  void Hide() { go_->SetActive(false); }
+
+ private:
+  void OnClaimClick();
+
+  Handle<Node> go_;
+  int day_ = 0;
+};
+
+}  // namespace millrace

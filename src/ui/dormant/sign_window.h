@@ -1,0 +1,23 @@
+#pragma once
+
+#include <deque>
+
+#include "ui/dormant/sign_item_view.h"
+#include "ui/framework/base_window_wrapper.h"
+
+namespace millrace {
+
+// The calendar of SignMgr. Nothing in the game opens it.
+class SignWindow : public BaseWindowWrapper<SignWindow> {
+ private:
+  void InitCtrl() override;
+  void OnPreOpen() override { Refresh(); }
+  void InitMsg() override;
+
+  void Refresh();
+
+  Handle<Node> dayPrefab_;
+  std::deque<SignItemView> days_;
+};
+
+}  // namespace millrace
