@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "economy/factory/floor_info.h"
-#include "engine/resources/template.h"
-#include "floors/build_view_base.h"
+#include "floors/board_press/build_view_4.h"
+#include "floors/furniture/build_view_5.h"
 #include "floors/harvest/truck_views.h"
 #include "floors/stations/build_view_1.h"
 #include "floors/stations/build_view_2.h"
@@ -16,21 +16,15 @@ namespace {
 
 constexpr std::string_view kPoolPath = "Floor";
 
-bool HasTemplate(int localFloorID) {
-  return TemplateExists(fmt::format("Prefab/{}/{}", kPoolPath, GetFloorPrefabName(localFloorID)));
-}
-
 }  // namespace
 
 std::string GetFloorPrefabName(int localFloorID) { return fmt::format("Floor_{}", localFloorID); }
 
 Handle<Node> GetFloorGO(int localFloorID) {
-  if (!HasTemplate(localFloorID)) return nullptr;
   return ObjectPool::Instance().Get(kPoolPath, GetFloorPrefabName(localFloorID), false);
 }
 
 void PreloadFloorGO(int localFloorID) {
-  if (!HasTemplate(localFloorID)) return;
   ObjectPool::Instance().Preload(kPoolPath, GetFloorPrefabName(localFloorID));
 }
 
@@ -51,10 +45,12 @@ std::unique_ptr<FloorView> GetFloorView(Node* floorGO, const FloorInfo& floorInf
       return FloorView::Create<BuildView_3>(floorGO, factoryView);
     case 7:
       return FloorView::Create<TruckView_4>(floorGO, factoryView);
+    case 8:
+      return FloorView::Create<BuildView_4>(floorGO, factoryView);
     case 9:
       return FloorView::Create<TruckView_5>(floorGO, factoryView);
     default:
-      return FloorView::Create<BuildViewBase>(floorGO, factoryView);
+      return FloorView::Create<BuildView_5>(floorGO, factoryView);
   }
 }
 

@@ -11,7 +11,7 @@
 namespace millrace {
 
 std::string GetFloorPrefabName(int localFloorID);
-// From the object pool; empty when the floor has no template.
+// From the object pool.
 Handle<Node> GetFloorGO(int localFloorID);
 void PreloadFloorGO(int localFloorID);
 

@@ -1,27 +1,21 @@
 #pragma once
 
-#include "floors/build_view_base.h"
+#include "floors/stations/station_view.h"
 
 namespace millrace {
 
 class WoodInConveyorViewBase;
 
 // A station with one machine for each upgrade step, the children of "CoreMachine": floors 2, 4 and
-// 6. Once unlocked it is hidden and does nothing until its build-up has been played.
-class MachineStationView : public BuildViewBase {
+// 6.
+class MachineStationView : public StationView {
  public:
   static constexpr int kMachineCount = 6;
 
-  void SetData(millrace::FloorInfo* floorInfo, float height) override;
-  void Update() final;
-  void PlayUnlockFX() override;
-  void ManualStartBuildAni() override;
   int GetWorkerCapacityCurWoodCount() const override {
     return Group(kWorkerGroup).WorkerSubmitWoodCount();
   }
   int GetWorkerCapacityMaxWoodCount() const override { return Group(kWorkerGroup).MaxWoodCount(); }
-
-  bool IsCreating() const { return isCreating_; }
 
  protected:
   struct BuildUp {
@@ -36,7 +30,7 @@ class MachineStationView : public BuildViewBase {
   // root, and has the build-up raise them.
   void AddRacks(std::initializer_list<std::string_view> paths, Node* maxTip);
   // For a constructor: has that node rise with the machines.
-  void AddRiser(Node* node);
+  void AddRiser(Node* node) { RiseAt(buildSeconds_, node); }
 
   // Null past the last one.
   Handle<Node> MachineNode(int index) const { return coreMachineTrans_->Child(index); }
@@ -44,25 +38,10 @@ class MachineStationView : public BuildViewBase {
   void PayFor(const WoodInConveyorViewBase* product) const;
   // At the end of a belt: into the first group of that floor, or else into the river beside it.
   void PassOn(WoodInConveyorViewBase* product, int localFloorID, float colSize) const;
-  // The rest of a frame's work, after the machines.
-  virtual void UpdateStation() {}
 
  private:
-  enum class Stage { Hidden, Building, Built };
-  struct Riser {
-    Handle<Node> node;
-    Vec3 scale;
-  };
-
-  void ShowStage(Stage stage);
-  void FinishBuildUp();
-
-  const BuildUp buildUp_;
+  const float buildSeconds_;
   const Handle<Node> coreMachineTrans_;
-  std::vector<Handle<Node>> buildModels_;
-  std::vector<Handle<Node>> finalModels_;
-  std::vector<Riser> risers_;
-  bool isCreating_ = false;
 };
 
 }  // namespace millrace

@@ -6,7 +6,6 @@
 #include "floors/build_view_base.h"
 #include "foundation/object_pool.h"
 #include "foundation/send.h"
-#include "foundation/view/general_view_fly_ani_ver.h"
 #include "foundation/tool_mgr.h"
 #include "ui/widgets/show_tip_mgr.h"
 #include "world/factory_view.h"
@@ -50,12 +49,13 @@ void ThrowInRiver(const BuildViewBase& from, const WoodInConveyorViewBase& item,
 }
 
 std::unique_ptr<IFlyAni> FlyFromSlot(std::string_view model, const TransData& slot, Node& target,
-                                     float speed, bool useParabola, Action onArrived) {
+                                     float speed, bool useParabola, Action onArrived,
+                                     float midPointHeight) {
   ObjectPool& pool = ObjectPool::Instance();
   auto flight = std::make_unique<GeneralView_FlyAniVer>(
       pool.Get("Other/Wood", model, pool.TempFlyPool()), true);
   flight->CopyTransData(slot);
-  flight->FlyToTarget(&target, speed, useParabola, target.Rotation());
+  flight->FlyToTarget(&target, speed, midPointHeight, useParabola, target.Rotation());
   flight->SetArrivedCallback(std::move(onArrived));
   return flight;
 }

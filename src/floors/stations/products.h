@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "foundation/view/i_fly_ani.h"
+#include "foundation/view/general_view_fly_ani_ver.h"
 #include "foundation/view/trans_data.h"
 
 namespace millrace {
@@ -30,7 +30,8 @@ void ThrowInRiver(const BuildViewBase& from, const WoodInConveyorViewBase& item,
 
 // The flight of a pooled "Other/Wood/<model>" from a storage slot into the pose of `target`. The
 // caller's flight manager runs it, and gives the model back.
-std::unique_ptr<IFlyAni> FlyFromSlot(std::string_view model, const TransData& slot, Node& target,
-                                     float speed, bool useParabola, Action onArrived);
+std::unique_ptr<IFlyAni> FlyFromSlot(
+    std::string_view model, const TransData& slot, Node& target, float speed, bool useParabola,
+    Action onArrived, float midPointHeight = GeneralView_FlyAniVer::kDefaultMidPointHeight);
 
 }  // namespace millrace
