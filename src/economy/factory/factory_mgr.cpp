@@ -36,7 +36,9 @@ void FactoryMgr::Init() {
   curFactoryID_.Load();
   curWorldID_.Load();
   showNextWorld_.Load();
-  refWorld_ = RefWorld::GetRef(CurWorldID());
+  // A save from beyond the last world has no row, and is reset when play starts.
+  refWorld_ = RefWorld::Find(CurWorldID());
+  if (!refWorld_) Log::Warning("There is no world {}", CurWorldID());
   InitFactories();
   if (!GetFacotryInfoFromID(CurFactoryID()) && !factories_.empty()) {
     curFactoryID_.Set(factories_.front()->FactoryID());

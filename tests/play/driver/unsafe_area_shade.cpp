@@ -19,7 +19,9 @@ UnsafeAreaShade::UnsafeAreaShade() {
   RectTransform::Of(*hole).SetAnchors(host.safeArea.min / host.screenSize,
                                       host.safeArea.max / host.screenSize);
   RectTransform::Of(*hole).SetOffsets(Vec2(0), Vec2(0));
-  hole->Add<Dimmer>()->color = {1, 0, 0.3f, 0.45f};
+  const Handle<Dimmer> shade = hole->Add<Dimmer>();
+  shade->color = {1, 0, 0.3f, 0.45f};
+  shade->radius = shade->softness = 0;
 }
 
 UnsafeAreaShade::~UnsafeAreaShade() {

@@ -1,0 +1,177 @@
+#include <map>
+
+#include "economy/currency_mgr.h"
+#include "economy/dormant/sign_mgr.h"
+#include "economy/factory/factory_mgr.h"
+#include "economy/tips/tip_mgr.h"
+#include "engine/core/random.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/send.h"
+#include "play/driver/scene_path.h"
+#include "support/game_test.h"
+#include "ui/hud/main_window.h"
+#include "ui/rewards/fly_reward_window.h"
+#include "ui/tips/gold_item_window.h"
+#include "ui/tips/tip_gift_window.h"
+
+namespace millrace {
+namespace {
+
+class RewardWindowsTest : public GameTest {
+ protected:
+  RewardWindowsTest() { Play("include steps/past_tutorial.play\n set int FLOOR_LEVEL_1_1 5"); }
+
+  static double Income() { return FactoryMgr::Instance().FactorysPerSecondIncome(); }
+  static TipGift& Gifts() { return TipMgr::Instance().tipGift; }
+  static bool Shows(std::string_view path) { return !play::FindAll(path).empty(); }
+
+  // The gold that these script lines bring.
+  double Gain(const std::string& lines) {
+    const double before = CurrencyMgr::Instance().Gold();
+    Play(lines);
+    return CurrencyMgr::Instance().Gold() - before;
+  }
+
+  // Opens a gift as the tip column does, and returns the seconds of income that were drawn for it.
+  int OpenGift(TipGiftType type) {
+    const int seconds = Random(Rng()).Range(10, 30);
+    Gifts().ChangeShowCount(1);
+    if (type == TipGiftType::Cash) {
+      TipGiftWindow::Instance()->OpenWindow(Gifts().GetGiftTip(type));
+    } else {
+      GoldItemWindow::Instance()->OpenWindow(Gifts().GetGiftTip(type), 1);
+    }
+    Play("wait 2.1");
+    return seconds;
+  }
+
+  // Taps an ad button, and stops in the moment between the ad's end and its reward.
+  void WatchUntilJustBeforeTheReward(const std::string& button) {
+    Play("tap " + button + "\n until count:AdPlaceholder == 1\n until count:AdPlaceholder == 0");
+  }
+  static void ClickAtOnce(std::string_view button) {
+    play::FindOne(button).Get<PointerTarget>()->onClick();
+  }
+};
+
+TEST_F(RewardWindowsTest, GiftsPayTheirSecondsOfIncomeAndGoBackToTheirGroup) {
+  struct Case {
+    TipGiftType type;
+    std::string button;
+    double multiple;
+  };
+  const Case cases[] = {{TipGiftType::Cash, "Win_TipGiftWindow/Root/BG/btnOK", 0.3},
+                        {TipGiftType::Cash, "Win_TipGiftWindow/Root/BG/btnAD", 3},
+                        {TipGiftType::Cash, "Win_TipGiftWindow/Root/BG/btnClose", 0},
+                        {TipGiftType::GoldProduct, "Win_GoldItemWindow/Root/btnOK", 3}};
+  Play("start");
+  for (const Case& gift : cases) {
+    OpenGift(gift.type);  // The second takes its place.
+    const double expected = OpenGift(gift.type) * Income() * gift.multiple;
+    EXPECT_EQ(Gifts().CurShowCount(), 1);
+    EXPECT_NEAR(Gain("tap " + gift.button + "\n wait 4"), expected, 0.51) << gift.button;
+    EXPECT_EQ(Gifts().CurShowCount(), 0);
+  }
+}
+
+TEST_F(RewardWindowsTest, ATapBeforeTheAdReportsDoesNotPayTwice) {
+  Play("start\n away 300\n wait 1");
+  WatchUntilJustBeforeTheReward("Win_OfflineWindow/Root/BG/btnAD");
+  ClickAtOnce("Win_OfflineWindow/Root/BG/btnClose");
+  EXPECT_EQ(Gain("wait 1"), 0);
+  EXPECT_NEAR(CurrencyMgr::Instance().Gold(), 300 * Income(), 0.5);
+
+  OpenGift(TipGiftType::Cash);
+  WatchUntilJustBeforeTheReward("Win_TipGiftWindow/Root/BG/btnAD");
+  ClickAtOnce("Win_TipGiftWindow/Root/BG/btnOK");
+  EXPECT_EQ(Gain("wait 1"), 0);
+
+  // An ad pays the offer that it was watched for, and leaves a newer one open.
+  FlyRewardWindow::Instance()->OpenWindow(FlyRewardType::Coin, 700);
+  Play("wait 1");
+  WatchUntilJustBeforeTheReward("Win_FlyRewardWindow/Root/BG/btnCollect");
+  FlyRewardWindow::Instance()->OpenWindow(FlyRewardType::Boost, 0);
+  EXPECT_EQ(Gain("wait 1\n expect open:FlyRewardWindow == 1"), 700);
+  EXPECT_FALSE(FactoryMgr::Instance().BoostOpen());
+}
+
+TEST_F(RewardWindowsTest, TheBonusOffersOnlyWhatIsNotRunningAndCountsResearch) {
+  Play(R"(set int 11_0_UpgradeLv 3
+          set int 12_0_UpgradeLv 1
+          set int 13_0_UpgradeLv 10
+          set int AD_TICKET 3
+          start)");
+  const auto catchBonus = [this](const std::string& look) {
+    for (int tries = 0; tries < 100 && !Shows("fly/" + look); ++tries) {
+      Send::SendMsg(SendType::ShowFlyReward);
+    }
+    Play("expect count:FlyReward/Button/fly/* == 1\n wait 2\n tap FlyReward/Button\n wait 0.5");
+  };
+
+  catchBonus("Bonus_2");
+  Play(R"-(expect "text:Text (1)" == "SPEED UP YOUR WORLD FOR 4.5 MIN!"
+           expect text:btnBoost == 4.5m
+           tap btnBoost
+           wait 0.5)-");
+  EXPECT_TRUE(FactoryMgr::Instance().BoostOpen());
+
+  catchBonus("Bonus_1");
+  Play(R"-(expect "text:Text (1)" == "AUTO COLLECT IN ALL WORLD FOR 13 MIN!"
+           tap btnAutoCollect
+           wait 0.5)-");
+  EXPECT_TRUE(FactoryMgr::Instance().AutoCollect());
+
+  for (int i = 0; i < 20; ++i) {
+    Send::SendMsg(SendType::ShowFlyReward);
+    EXPECT_TRUE(Shows("fly/Bonus_3"));
+  }
+  catchBonus("Bonus_3");
+  const double before = CurrencyMgr::Instance().Gold();
+  ClickAtOnce("Win_FlyRewardWindow/Root/BG/btnCollect");
+  // Tripled by the research, and halved while the speed boost runs.
+  EXPECT_NEAR(CurrencyMgr::Instance().Gold() - before, Income() * 450, 0.51);
+  Play("expect pref:AD_TICKET == 0");
+}
+
+TEST_F(RewardWindowsTest, TheBonusKeepsOneCourseInViewAfterTheMainWindowReopens) {
+  Play("resize 540x1260\n start\n until count:FlyReward == 1 61\n wait 4");
+  WindowMgr::Instance().CloseWindow<MainWindow>();
+  WindowMgr::Instance().OpenWindow<MainWindow>();
+  Play("wait 6.2");
+
+  // It rests from the sixth second to the ninth, and so on every seven.
+  const RectTransform& balloon = *play::FindOne("FlyReward/Button").Get<RectTransform>();
+  const Node& bonus = play::FindOne("FlyReward");
+  Vec3 last = kZero;
+  for (int crossing = 0; crossing < 4; ++crossing) {
+    const Vec3 rest = bonus.Position();
+    EXPECT_GT(Distance(rest, last), 1);
+    EXPECT_GE(balloon.ScreenRect().min.x, 0);
+    EXPECT_LE(balloon.ScreenRect().max.x, 540);
+    Play("wait 2.6");
+    EXPECT_EQ(bonus.Position(), rest);
+    Play("wait 4.4");
+    last = rest;
+  }
+  Play("expect count:FlyReward == 0");
+}
+
+TEST_F(RewardWindowsTest, TheCalendarPaysTheDayThatIsDue) {
+  Play("start");
+  for (const int day : {1, 2, 3}) RefSign::Store(day, {{}, day, RewardType::Coin, 100 * day});
+  SignMgr::Instance().Init();
+  WindowMgr::Instance().OpenWindow("SignWindow");
+  EXPECT_EQ(Gain(R"(wait 0.3
+                    expect text:txtDay#2 == "Day 2"
+                    expect count:dayPrefab/btnLock == 2
+                    tap dayPrefab/btnLock
+                    tap dayPrefab/btnCanGet
+                    expect count:dayPrefab/btnCanGet == 0
+                    expect count:dayPrefab/imgGet == 1
+                    tap Win_SignWindow/btnClose
+                    expect open:SignWindow == 0)"),
+            100);
+}
+
+}  // namespace
+}  // namespace millrace
