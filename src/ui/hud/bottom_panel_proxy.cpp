@@ -9,6 +9,10 @@
 #include "engine/ui/ui_particles.h"
 #include "foundation/nq_tools.h"
 #include "foundation/tool_mgr.h"
+#include "ui/goals/achievement_window.h"
+#include "ui/goals/mission_window.h"
+#include "ui/research/upgrade_window.h"
+#include "ui/shop/shop_window.h"
 #include "ui/widgets/controls.h"
 
 namespace millrace {
@@ -37,8 +41,17 @@ BottomPanelProxy::BottomPanelProxy(const Node& window)
       missionTip_(window.Require("Root/Bottom/btnMisson/tip")),
       achTip_(window.Require("Root/Bottom/btnAchievement/tip")) {}
 
+template <class Window>
+void BottomPanelProxy::Open() {
+  WindowMgr::Instance().OpenWindow<Window>();
+}
+
 void BottomPanelProxy::OnOpen() {
   Refresh();
+  bindings_.Click(btnShop_, this, &BottomPanelProxy::Open<ShopWindow>);
+  bindings_.Click(btnMission_, this, &BottomPanelProxy::Open<MissionWindow>);
+  bindings_.Click(btnUpgrade_, this, &BottomPanelProxy::Open<UpgradeWindow>);
+  bindings_.Click(btnAchievement_, this, &BottomPanelProxy::Open<AchievementWindow>);
   bindings_.Click(btnCollect_, this, &BottomPanelProxy::OnBtnCollectClick);
   bindings_.Click(btnPre_, this, &BottomPanelProxy::OnBtnPreClick);
   bindings_.Click(btnNext_, this, &BottomPanelProxy::OnBtnNextClick);

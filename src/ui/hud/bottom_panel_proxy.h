@@ -38,6 +38,8 @@ class BottomPanelProxy : public Tracked {
   void RefreshUpgradeSign();
   void OnFactoryChange();
   void OnUnlockAllView();
+  template <class Window>
+  void Open();
   void OnBtnCollectClick();
   void OnBtnPreClick();
   void OnBtnNextClick();

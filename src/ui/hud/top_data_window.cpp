@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/tool_mgr.h"
 #include "ui/settings/setting_window.h"
+#include "ui/shop/shop_window.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/fx_coin_proxy.h"
@@ -40,6 +41,9 @@ void TopDataWindow::InitMsg() {
   bindings.Messages({SendType::GoldChange, SendType::DiamondChange, SendType::ADTicketChange}, this,
                     &TopDataWindow::RefreshBalances);
   bindings.Click(btnSetting_, this, &TopDataWindow::OnBtnSettingClick);
+  for (const Balance& balance : balances_) {
+    bindings.Click(balance.btnAdd, this, &TopDataWindow::OnBtnAddClick);
+  }
   bindings.Message(SendType::ShowTopClose, this, &TopDataWindow::OnShowTopClose);
   bindings.Message(SendType::ShowFlyCoin, this, &TopDataWindow::OnShowFlyCoin);
   bindings.Click(btnClose_, this, &TopDataWindow::OnBtnCloseClick);
@@ -56,6 +60,10 @@ void TopDataWindow::RefreshBalances() {
 
 void TopDataWindow::OnBtnSettingClick() {
   if (!TutorialMgr::Instance().IsInTutorial()) WindowMgr::Instance().OpenWindow<SettingWindow>();
+}
+
+void TopDataWindow::OnBtnAddClick() {
+  if (!TutorialMgr::Instance().IsInTutorial()) WindowMgr::Instance().OpenWindow<ShopWindow>();
 }
 
 void TopDataWindow::OnShowTopClose(const Payload& payload) {

@@ -24,6 +24,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
   void InitMsg() override;
 
   void RefreshBalances();
+  void OnBtnAddClick();
   void OnShowTopClose(const Payload& payload);
   void OnShowFlyCoin(const Payload& payload);
   void OnBtnCloseClick();

@@ -7,7 +7,10 @@
 #include "foundation/text/ref_language.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
+#include "ui/ceos/ceo_window.h"
 #include "ui/house/upgrade_house_window.h"
+#include "ui/shop/shop_window.h"
+#include "ui/spin/spin_window.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "ui/widgets/controls.h"
 #include "world/camera/camera_view_mgr.h"
@@ -30,12 +33,20 @@ TopPanelProxy::TopPanelProxy(const Node& window)
       timePanelProxy_(window.Require("Root/Top/LeftPanel/TimeProgress")),
       tipPanelProxy_(window.Require("Root/Top/LeftPanel/Tip/tip")) {}
 
+template <class Window>
+void TopPanelProxy::OpenAfterTutorial() {
+  if (!TutorialMgr::Instance().IsInTutorial()) WindowMgr::Instance().OpenWindow<Window>();
+}
+
 void TopPanelProxy::OnOpen() {
   tipPanelProxy_.SetData();
   timePanelProxy_.SetData();
   RefreshNewFloorTip();
   RefreshBoost();
 
+  bindings_.Click(btnCEO_, this, &TopPanelProxy::OnBtnCEOClick);
+  bindings_.Click(btnSpin_, this, &TopPanelProxy::OpenAfterTutorial<SpinWindow>);
+  bindings_.Click(btnMultiple_, this, &TopPanelProxy::OpenAfterTutorial<ShopWindow>);
   bindings_.Click(btnNewFloor_, this, &TopPanelProxy::OnBtnNewFloorClick);
   bindings_.Click(btnNewTruckSign_, this, &TopPanelProxy::OnBtnNewFloorClick);
 
@@ -79,6 +90,8 @@ void TopPanelProxy::RefreshBoost() {
   SetLabel(txtMultiple_, multiplier);
   SetShown(btnMultiple_, !multiplier.empty());
 }
+
+void TopPanelProxy::OnBtnCEOClick() { WindowMgr::Instance().OpenWindow<CEOWindow>(); }
 
 void TopPanelProxy::OnBtnNewFloorClick() {
   if (TutorialMgr::Instance().IsInTutorial()) return;

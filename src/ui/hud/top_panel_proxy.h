@@ -26,6 +26,9 @@ class TopPanelProxy : public Tracked {
   void RefreshNewFloorTip();
   void RefreshNewTruckTip(bool isClosest);
   void RefreshBoost();
+  template <class Window>
+  void OpenAfterTutorial();
+  void OnBtnCEOClick();
   void OnBtnNewFloorClick();
 
   Handle<Node> itemGO_;

@@ -2,12 +2,13 @@
 
 #include "economy/ads/no_ads_mgr.h"
 #include "economy/currency_mgr.h"
+#include "engine/core/log.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/image.h"
-#include "foundation/text/ref_language.h"
 #include "foundation/time_mgr.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/free_ads.h"
 
 namespace millrace {
 
@@ -52,15 +53,7 @@ void RewardPlusBtnProxy::Refresh() {
   SetShown(txtDes_, !usedUp);
   SetShown(imgAD_, !usedUp);
   Util::SetSprite(imgAD_, CurrencyMgr::Instance().ADTicket() > 0 ? "ticket_1" : "ads_outline");
-  RefreshPlus();
-}
-
-void RewardPlusBtnProxy::RefreshPlus() {
-  if (!txtPlus_) return;
-  const NoAdsMgr& ads = NoAdsMgr::Instance();
-  const int cap = ads.GetMaxLimitCount(AdType);
-  txtPlus_->SetText(Format("{0} {1}/{2}", RefLanguage::GetValue("Free Ads:"),
-                           cap - ads.GetRewardPlusCount(AdType), cap));
+  ShowFreeAds(txtPlus_, AdType);
 }
 
 }  // namespace millrace

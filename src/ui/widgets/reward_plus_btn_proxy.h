@@ -28,7 +28,6 @@ class RewardPlusBtnProxy : public Component {
   void OnDisable() override;
   void RefreshTime();
   void Refresh();
-  void RefreshPlus();
 
   Handle<Image> imgAD_;
   Handle<Text> txtDes_;
