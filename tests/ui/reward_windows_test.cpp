@@ -156,6 +156,31 @@ TEST_F(RewardWindowsTest, TheBonusKeepsOneCourseInViewAfterTheMainWindowReopens)
   Play("expect count:FlyReward == 0");
 }
 
+TEST_F(RewardWindowsTest, AHintLeadsToItsWindow) {
+  const std::map<TipGuideType, std::string> destinations = {
+      {TipGuideType::Research, "UpgradeWindow"},
+      {TipGuideType::Shop, "ShopWindow"},
+      {TipGuideType::Spin, "SpinWindow"}};
+  Play("start");
+  TipGuide& hints = TipMgr::Instance().tipGuide;
+  for (const RefTipGuide& row : RefTipGuide::Rows()) {
+    TipGuideInfo hint(hints, row);
+    hint.Use();
+    Play("wait 0.5\n tap BtnInformation\n wait 0.3");
+    EXPECT_EQ(hint.ShowCount(), 1);
+    EXPECT_EQ(Play("print text:Win_TipGuideWindow/Root/BG/txtDesc"), row.Desc + "\n");
+
+    const auto destination = destinations.find(row.TipGuideType);
+    const bool leadsOn = destination != destinations.end();
+    EXPECT_EQ(Play("print text:Win_TipGuideWindow/Root/BG/btnOK"), leadsOn ? "GO\n" : "OK\n");
+    Play("tap Win_TipGuideWindow/Root/BG/btnOK\n expect open:TipGuideWindow == 0");
+    EXPECT_EQ(hints.CurShowCount(), 0);
+    if (!leadsOn) continue;
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen(destination->second));
+    WindowMgr::Instance().CloseWindow(destination->second);
+  }
+}
+
 TEST_F(RewardWindowsTest, TheCalendarPaysTheDayThatIsDue) {
   Play("start");
   for (const int day : {1, 2, 3}) RefSign::Store(day, {{}, day, RewardType::Coin, 100 * day});

@@ -94,7 +94,8 @@ TEST_F(ScreenAdaptationTest, TheScaleIsHeldWithinItsLimitsAndAppliedAgainOnRetur
 
 TEST_F(ScreenAdaptationTest, TheButtonsOfTheRealWindowsKeepInsideTheSafeArea) {
   Play("include steps/open_house.play");
-  for (const char* name : {"OfflineWindow", "TipGiftWindow", "LanguageWindow", "SettingWindow"}) {
+  for (const char* name : {"OfflineWindow", "TipGiftWindow", "LanguageWindow", "SettingWindow",
+                           "SpinWindow", "MissionWindow"}) {
     WindowMgr::Instance().OpenWindow(name);
   }
   for (const char* screen :

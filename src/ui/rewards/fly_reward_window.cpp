@@ -9,15 +9,14 @@
 #include "engine/core/date_time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "foundation/shell.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/pad_scale.h"
 
 namespace millrace {
 namespace {
 
-constexpr float kPadScale = 0.8f;
 constexpr float kPopInSeconds = 0.3f;
 
 // How long a bonus lasts with its research: "3", or "4.5".
@@ -43,7 +42,7 @@ void FlyRewardWindow::InitCtrl() {
   txtReward_ = root.Require<Text>("Root/BG/BG/txtCount");
   txtBoostTime_ = root.Require<Text>("Root/BG/btnBoost/txtCount");
   imgIcon_ = root.Require<Image>("Root/BG/BG/imgIcon");
-  targetScale_ = shell::IsPad() ? kPadScale : 1;
+  targetScale_ = DialogScale();
 }
 
 void FlyRewardWindow::InitMsg() {

@@ -5,6 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/util.h"
+#include "ui/research/upgrade_window.h"
+#include "ui/shop/shop_window.h"
+#include "ui/spin/spin_window.h"
 
 namespace millrace {
 namespace {
@@ -13,11 +16,11 @@ namespace {
 std::string_view Destination(const TipGuideInfo& guide) {
   switch (guide.refTipGuide.TipGuideType) {
     case TipGuideType::Research:
-      return "UpgradeWindow";
+      return TypeName<UpgradeWindow>();
     case TipGuideType::Shop:
-      return "ShopWindow";
+      return TypeName<ShopWindow>();
     case TipGuideType::Spin:
-      return "SpinWindow";
+      return TypeName<SpinWindow>();
     default:
       return {};
   }

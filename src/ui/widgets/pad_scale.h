@@ -6,9 +6,11 @@
 namespace millrace {
 
 // A tall dialog is drawn smaller on a tablet, where it would otherwise tower over the game.
-inline void ScaleForScreen(Node* dialog) {
+inline float DialogScale() {
   constexpr float kPadScale = 0.8f;
-  Util::SetScale(dialog, shell::IsPad() ? kPadScale : 1);
+  return shell::IsPad() ? kPadScale : 1;
 }
+
+inline void ScaleForScreen(Node* dialog) { Util::SetScale(dialog, DialogScale()); }
 
 }  // namespace millrace
