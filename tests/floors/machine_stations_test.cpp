@@ -3,6 +3,7 @@
 #include "economy/factory/build_info_2.h"
 #include "economy/factory/factory_mgr.h"
 #include "engine/anim/animator.h"
+#include "engine/core/random.h"
 #include "floors/machines/wood_machine_view_2.h"
 #include "floors/stations/build_view_2.h"
 #include "foundation/local_save.h"
@@ -69,6 +70,37 @@ TEST_F(MachineStationTest, EachLogPaysOnceHoweverOftenTheMachinesWereMadeAnew) {
   RunFor(30);
   const auto gain = [](int floor) { return Station(floor).buildInfo->GetSingleGain(); };
   EXPECT_DOUBLE_EQ(Coin() - before, 3 * gain(2) + 3 * gain(4) + 4 * gain(6));
+}
+
+TEST_F(MachineStationTest, LeavingUpgradesAndPrestigeAtRandomMomentsJamNothingAndKeepTheRacks) {
+  StartWith({{2, 25}, {4, 25}, {6, 25}}, "set int FLOOR_TRUCK_LEVEL_4_1 3");
+  const auto logsInRacks = [] {
+    return std::array{Station(2).Group(kIn).CurWoodCount(), Station(4).Group(kIn).CurWoodCount(),
+                      Station(6).Group(kIn).CurWoodCount()};
+  };
+  Random random(7);
+  for (int round = 0; round < 60; ++round) {
+    const int floor = 2 * random.Range(1, 4);
+    Stock(floor, 99);
+    RunFor(random.Range(0.f, 5.f));
+    FloorInfo& info = *Station(floor).FloorInfo;
+    if (round == 30) Boost();
+    if (random.Range(0, 4) == 0) {
+      const std::pair before{logsInRacks(), Coin()};
+      LeaveAndReturn();
+      EXPECT_EQ(std::pair(logsInRacks(), Coin()), before);
+    } else if (info.IsMax()) {
+      info.PrestigeUpgrade();
+    } else {
+      for (int level = 0; level < 8 && !info.IsMax(); ++level) info.UpgradeSuccess();
+    }
+  }
+
+  RunFor(150);
+  EXPECT_THAT(logsInRacks(), ElementsAre(0, 0, 0));
+  EXPECT_FALSE(DrillShop().inputConveyorView.roboticView.HasItem());
+  EXPECT_EQ(DrillShop().Group(kOut).WorkerSubmitWoodCount(), 0);
+  EXPECT_EQ(DrillShop().Group(kOut).CurWoodCount(), 0);
 }
 
 TEST_F(MachineStationTest, ProductsThatNoStationTakesFloatAwayUnpaid) {

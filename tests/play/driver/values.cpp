@@ -30,6 +30,15 @@ std::string LabelText(std::string_view path) {
   return label ? label->GetText() : "";
 }
 
+int CountLabelsShowing(std::string_view text) {
+  int count = 0;
+  ForEachActive(Scene::Top(), [&](const Node& node) {
+    const Handle<Text> label = node.Get<Text>();
+    count += label && label->GetText() == text;
+  });
+  return count;
+}
+
 // FNV-1a.
 std::string Hash() {
   std::uint64_t hash = 0xcbf29ce484222325;
@@ -60,6 +69,7 @@ std::string Values::Read(std::string_view name) const {
     if (kind == "pref") return Pref(argument);
     if (kind == "text") return LabelText(argument);
     if (kind == "count") return std::to_string(FindAll(argument).size());
+    if (kind == "labels") return std::to_string(CountLabelsShowing(argument));
     if (kind == "open") return IsWindowOpen(argument) ? "1" : "0";
     if (kind == "change") return Change(argument);
   }
