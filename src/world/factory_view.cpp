@@ -7,6 +7,8 @@
 #include "floors/floor_format.h"
 #include "floors/harvest/factory_truck_proxy.h"
 #include "floors/harvest/truck_view_base.h"
+#include "recycle/factory_recycle_module.h"
+#include "recycle/intake/factory_special_recycle_truck_proxy.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "world/factory_view_mgr.h"
 #include "world/ground/factory_ground_proxy.h"
@@ -49,18 +51,24 @@ FactoryView::FactoryView(Node* itemGO, int factoryID)
       Trans(itemGO),
       FloorParent(PartOf(itemGO, "Floors")),
       FactoryUI(std::make_unique<millrace::FactoryUI>(PartOf(itemGO, "FactoryUI"))),
-      factoryTreeProxy(std::make_unique<FactoryTreeProxy>(PartOf(itemGO, "TreeGroupBase"), factoryID)),
+      factoryTreeProxy(
+          std::make_unique<FactoryTreeProxy>(PartOf(itemGO, "TreeGroupBase"), factoryID)),
       factoryHouseProxy(std::make_unique<FactoryHouseProxy>(PartOf(itemGO, "House"))),
       factoryGroundProxy(std::make_unique<FactoryGroundProxy>(PartOf(itemGO, "BackGround"))),
       factoryUnlockProxy(std::make_unique<FactoryUnlockProxy>(*itemGO)),
       factoryTruckProxy(std::make_unique<FactoryTruckProxy>(truckViewList)),
       factoryDropWoodProxy(std::make_unique<FactoryDropWoodProxy>(*this)),
       factoryWorkerDecisionProxy(std::make_unique<FactoryWorkerDecisionProxy>(*this)),
-      factoryWorkerProxy(std::make_unique<FactoryWorkerProxy>(PartOf(itemGO, "WorkerGroup"), *this)),
+      factoryWorkerProxy(
+          std::make_unique<FactoryWorkerProxy>(PartOf(itemGO, "WorkerGroup"), *this)),
       totalFloorUIControlProxy(std::make_unique<TotalFloorUIControlProxy>(*this)),
       factoryDropInRiverProxy(std::make_unique<FactoryDropInRiverProxy>()),
-      factoryRiverSubmitProxy(std::make_unique<FactoryRiverSubmitProxy>(PartOf(itemGO, "BackGround"))),
-      factoryWoodConveyPoolProxy(std::make_unique<FactoryWoodConveyPoolProxy>()) {}
+      factoryRiverSubmitProxy(
+          std::make_unique<FactoryRiverSubmitProxy>(PartOf(itemGO, "BackGround"))),
+      factoryWoodConveyPoolProxy(std::make_unique<FactoryWoodConveyPoolProxy>()),
+      factorySpecialRecycleTruckProxy(
+          std::make_unique<FactorySpecialRecycleTruckProxy>(PartOf(itemGO, "Net"), *this)),
+      factoryRecycleModule(std::make_unique<FactoryRecycleModule>(itemGO, factoryID)) {}
 
 FactoryView::~FactoryView() = default;
 
@@ -78,6 +86,7 @@ void FactoryView::SetData(millrace::FactoryInfo* factoryInfo, bool showAnim, boo
   factoryDropInRiverProxy->SetData();
   factoryRiverSubmitProxy->SetData();
   factoryDropWoodProxy->SetData();
+  factorySpecialRecycleTruckProxy->SetData();
   Show(showAnim, isRight, std::move(action));
   ItemGO->SetActive(true);
   CallAfter(0, this, StartOpeningTutorial);
@@ -101,10 +110,15 @@ void FactoryView::ClearData() {
   factoryRiverSubmitProxy->ClearData();
   factoryDropWoodProxy->ClearData();
   factoryWoodConveyPoolProxy->ClearData();
+  factorySpecialRecycleTruckProxy->ClearData();
+  factoryRecycleModule->ClearData();
   ItemGO->SetActive(false);
 }
 
-void FactoryView::Dispose() { ClearData(); }
+void FactoryView::Dispose() {
+  ClearData();
+  factoryRecycleModule->Dispose();
+}
 
 void FactoryView::Update() {
   for (const auto& [id, view] : floorViewDic) {
@@ -117,6 +131,8 @@ void FactoryView::Update() {
   factoryDropWoodProxy->Update();
   factoryDropInRiverProxy->Update();
   factoryTreeProxy->Update();
+  factorySpecialRecycleTruckProxy->Update();
+  factoryRecycleModule->Update();
 }
 
 void FactoryView::LateUpdate() { factoryTruckProxy->LateUpdateUpgradeTipsLookAt(); }
@@ -131,9 +147,10 @@ void FactoryView::Show(bool anim, bool right, Action action) {
 void FactoryView::HideFactoryView(bool anim, bool right) {
   if (!anim) return ClearData();
   moveTW_.Kill();
-  moveTW_ = tween::LocalMove(Trans, Axis::X, right ? -kSlideDistance : kSlideDistance, kSlideSeconds)
-                .SetOwner(this)
-                .OnComplete([this] { ClearData(); });
+  moveTW_ =
+      tween::LocalMove(Trans, Axis::X, right ? -kSlideDistance : kSlideDistance, kSlideSeconds)
+          .SetOwner(this)
+          .OnComplete([this] { ClearData(); });
 }
 
 // --- Floor views ---
@@ -143,6 +160,7 @@ void FactoryView::CreateFloorView() {
     if (floor->State() == FloorState::Unlock) CreateOrGetFloorView(*floor);
   }
   for (const auto& [id, view] : floorViewDic) view->Refresh();
+  factoryRecycleModule->SetData();
 }
 
 FloorView* FactoryView::CreateFloorView(int floorID) {
@@ -150,6 +168,7 @@ FloorView* FactoryView::CreateFloorView(int floorID) {
   if (!floor || floor->State() != FloorState::Unlock) return nullptr;
   FloorView* view = CreateOrGetFloorView(*floor);
   if (view) view->Refresh();
+  factoryRecycleModule->SetData();
   return view;
 }
 
@@ -158,7 +177,8 @@ FloorView* FactoryView::CreateOrGetFloorView(FloorInfo& floorInfo) {
   if (FloorView* live = GetFloorViewWithID(floorID)) return live;
 
   const auto kept = floorViewSaveDic_.find(floorID);
-  FloorView* view = kept != floorViewSaveDic_.end() ? kept->second.get() : BuildFloorView(floorInfo);
+  FloorView* view =
+      kept != floorViewSaveDic_.end() ? kept->second.get() : BuildFloorView(floorInfo);
   if (!view) return nullptr;
   floorViewDic.emplace_back(floorID, view);
   view->SetData(&floorInfo, FactoryViewMgr::FLOOR_HEIGHT);
@@ -171,7 +191,8 @@ FloorView* FactoryView::BuildFloorView(FloorInfo& floorInfo) {
   floorGO->SetParent(FloorParent);
   floorGO->SetLocalPosition(kZero);
 
-  auto& view = floorViewSaveDic_[floorInfo.RefFloor().FloorID] = GetFloorView(floorGO, floorInfo, this);
+  auto& view = floorViewSaveDic_[floorInfo.RefFloor().FloorID] =
+      GetFloorView(floorGO, floorInfo, this);
   if (auto* truck = dynamic_cast<TruckViewBase*>(view.get())) truckViewList.push_back(truck);
   return view.get();
 }
@@ -184,7 +205,8 @@ void FactoryView::PreloadNextFloorPrefab(FloorInfo* floorInfo, bool isTruckFloor
   if (!next || next->State() == FloorState::Unlock) return;
   if ((dynamic_cast<const TruckInfo*>(next) != nullptr) != isTruckFloor) return;
 
-  TaskHandle& pending = isTruckFloor ? coPreloadNextTruckFloorPrefab_ : coPreloadNextBuildFloorPrefab_;
+  TaskHandle& pending =
+      isTruckFloor ? coPreloadNextTruckFloorPrefab_ : coPreloadNextBuildFloorPrefab_;
   pending.Stop();
   pending = StartTask(PreloadFloorPrefab(target));
 }

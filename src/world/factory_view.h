@@ -15,7 +15,9 @@ class FactoryDropWoodProxy;
 class FactoryGroundProxy;
 class FactoryHouseProxy;
 class FactoryInfo;
+class FactoryRecycleModule;
 class FactoryRiverSubmitProxy;
+class FactorySpecialRecycleTruckProxy;
 class FactoryTreeProxy;
 class FactoryTruckProxy;
 class FactoryUI;
@@ -94,6 +96,8 @@ class FactoryView : public Tracked {
   const std::unique_ptr<FactoryDropInRiverProxy> factoryDropInRiverProxy;
   const std::unique_ptr<FactoryRiverSubmitProxy> factoryRiverSubmitProxy;
   const std::unique_ptr<FactoryWoodConveyPoolProxy> factoryWoodConveyPoolProxy;
+  const std::unique_ptr<FactorySpecialRecycleTruckProxy> factorySpecialRecycleTruckProxy;
+  const std::unique_ptr<FactoryRecycleModule> factoryRecycleModule;
 
  private:
   FloorView* CreateOrGetFloorView(FloorInfo& floorInfo);

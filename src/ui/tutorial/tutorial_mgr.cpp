@@ -1,11 +1,20 @@
 #include "ui/tutorial/tutorial_mgr.h"
 
 #include "foundation/local_save.h"
+#include "recycle/factory_recycle_module.h"
 #include "ui/tutorial/guide_window.h"
 
 namespace millrace {
+namespace {
 
-TutorialMgr::TutorialMgr() : recycleModuleTutorial_({}) {}
+Handle<Node> FindParkUnlockButton() {
+  const FactoryRecycleModule* park = FactoryRecycleModule::Current();
+  return park ? park->TryGetUnlockButtonTransform() : nullptr;
+}
+
+}  // namespace
+
+TutorialMgr::TutorialMgr() : recycleModuleTutorial_(FindParkUnlockButton) {}
 
 void TutorialMgr::Init() {
   recycleModuleTutorial_.Init();

@@ -1,0 +1,49 @@
+#include "recycle/trucks/sensing_truck.h"
+
+#include "foundation/nq_tools.h"
+#include "roads/car_view_tag_mono.h"
+#include "roads/vehicle_mover.h"
+
+namespace millrace {
+
+SensingTruck::SensingTruck(Node* itemGO, Node* truckModelGO)
+    : ViewBase(itemGO), truckModelGO_(truckModelGO), collisionRoot_(ItemGO->Find("Col")) {
+  truckModelGO_->SetParent(ItemGO->Require("Model"), Keep::LocalPose);
+  truckModelGO_->SetLocalPosition(kZero);
+  truckModelGO_->SetLocalRotation(kNoRotation);
+
+  const auto body = ItemGO->Find<BoxCollider>("Col/BaseCol");
+  const auto checkArea = ItemGO->Find<BoxCollider>("Col/CheckArea");
+  if (!body || !checkArea) return;
+  baseCollider_ = body;
+  carObstacleDetector_ = checkArea->GetNode().GetOrAdd<CarObstacleDetector>();
+  body->GetNode().GetOrAdd<CarViewTagMono>()->Init(carObstacleDetector_);
+  carObstacleDetector_->Init(this);
+  carObstacleDetector_->AddIgnoreCollider(body);
+}
+
+void SensingTruck::AddIgnoreCollider(Collider* collider) {
+  if (carObstacleDetector_) carObstacleDetector_->AddIgnoreCollider(collider);
+}
+
+void SensingTruck::RemoveIgnoreCollider(Collider* collider) {
+  if (carObstacleDetector_) carObstacleDetector_->RemoveIgnoreCollider(collider);
+}
+
+void SensingTruck::SetTrafficCollisionEnabled(bool enabled) {
+  NQTools::SetExpandActive(collisionRoot_, enabled);
+}
+
+bool SensingTruck::IsVehicleAhead() {
+  if (!carObstacleDetector_) return false;
+  carObstacleDetector_->RefreshDetectState();
+  return carObstacleDetector_->hasOtherCar;
+}
+
+void SensingTruck::FollowMover(const VehicleMover& mover) {
+  if (!mover.IsMoving()) return;
+  Trans->SetPosition(mover.CurrentPosition());
+  if (mover.CurrentForward() != kZero) Trans->SetRotation(LookRotation(mover.CurrentForward()));
+}
+
+}  // namespace millrace
