@@ -1,14 +1,12 @@
 #include <fmt/format.h>
 
 #include "economy/factory/build_info_2.h"
-#include "economy/factory/factory_mgr.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "floors/machines/wood_machine_view_2.h"
 #include "floors/stations/build_view_2.h"
 #include "foundation/local_save.h"
-#include "foundation/send.h"
-#include "support/yard_test.h"
+#include "support/station_test.h"
 #include "world/river/factory_drop_in_river_proxy.h"
 #include "world/river/rigid_wood_mono_view.h"
 
@@ -20,37 +18,9 @@ using testing::ElementsAre;
 constexpr int kIn = BuildView_2::kInputGroup;
 constexpr int kOut = BuildView_2::kOutputGroup;
 
-// Stations without harvest trucks or workers: all coin is theirs, and all wood comes from the test.
-class MachineStationTest : public YardTest {
+class MachineStationTest : public StationTest {
  protected:
-  void StartWith(const std::map<int, int>& levelByFloor, std::string prefs = {}) {
-    for (const auto& [floor, level] : levelByFloor) {
-      prefs += fmt::format("\nset int FLOOR_LEVEL_{}_1 {}", floor, level);
-    }
-    StartYard(prefs + "\nset int NQ_RECYCLE_MODULE_CAMERA_WORLD_100 1");
-  }
-
-  static MachineStationView& Station(int floor) {
-    return dynamic_cast<MachineStationView&>(*Factory().GetFloorViewWithID(floor));
-  }
-  static BuildView_2& DrillShop() { return dynamic_cast<BuildView_2&>(Station(4)); }
-  static void Stock(int floor, int count, int group = kIn) {
-    Station(floor).Group(group).SetStorageWoodCount(count);
-  }
-  static void Boost() { Send::SendMsg(SendType::OpenBoost); }
-  void LeaveAndReturn() {
-    Factory().ClearData();
-    Step();
-    Factory().SetData(FactoryMgr::Instance().GetCurrentFactory());
-  }
-  int Count(const std::string& path) { return std::stoi(Play("print count:" + path)); }
-
-  // The coin earned in that time with the rack always full.
-  double EarnSupplied(int floor, float seconds) {
-    const double before = Coin();
-    RunUntil([&] { return Stock(floor, 99), false; }, seconds);
-    return Coin() - before;
-  }
+  static BuildView_2& DrillShop() { return Station<BuildView_2>(4); }
 };
 
 TEST_F(MachineStationTest, EachLogPaysOnceHoweverOftenTheMachinesWereMadeAnew) {
@@ -123,7 +93,9 @@ TEST_F(MachineStationTest, AMachineWhoseClipStallsGivesUpItsLogAfterFiveSeconds)
   Stock(2, 2);
   const auto logs = [] { return Station(2).Group(kIn).CurWoodCount(); };
   ASSERT_TRUE(RunUntil([&] { return logs() == 1; }, 3));
-  Station(2).machineRoot->Find<Animator>("CoreMachine/Saw_1/ActiveModel_Copy/AnimRoot")->SetSpeed(0);
+  Station(2)
+      .machineRoot->Find<Animator>("CoreMachine/Saw_1/ActiveModel_Copy/AnimRoot")
+      ->SetSpeed(0);
   RunFor(5.1f);
   EXPECT_EQ(logs(), 1);
   RunFor(0.2f);
@@ -135,7 +107,7 @@ TEST_F(MachineStationTest, ANewStationRestsUntilBuiltAndSurvivesLeavingAtAnyMome
   StartWith({{2, 10}, {4, 10}, {6, 10}});
   for (const auto& [floor, seconds] : std::map<int, float>{{2, 1.4f}, {4, 4.1f}, {6, 4.25f}}) {
     SCOPED_TRACE(floor);
-    MachineStationView& station = Station(floor);
+    StationView& station = Station(floor);
     const Handle<Node> machines = station.machineRoot->Find("CoreMachine");
     for (const float leaveAt : {-1.f, 0.5f, seconds + 0.05f}) {
       station.PlayUnlockFX();
@@ -246,7 +218,8 @@ struct Supplied {
   int level;
 };
 
-class StationIncomeSoak : public MachineStationTest, public testing::WithParamInterface<Supplied> {};
+class StationIncomeSoak : public MachineStationTest,
+                          public testing::WithParamInterface<Supplied> {};
 
 TEST_P(StationIncomeSoak, ASuppliedStationEarnsNearWhatItsPadShows) {
   const auto [floor, level] = GetParam();
@@ -255,7 +228,8 @@ TEST_P(StationIncomeSoak, ASuppliedStationEarnsNearWhatItsPadShows) {
   constexpr float kSeconds = 150;
   const auto shareOfShown = [&] {
     EarnSupplied(floor, 20);
-    return EarnSupplied(floor, kSeconds) / kSeconds / Station(floor).FloorInfo->GetPerSecondIncome();
+    return EarnSupplied(floor, kSeconds) / kSeconds /
+           Station(floor).FloorInfo->GetPerSecondIncome();
   };
   const double plain = shareOfShown();
   Boost();
