@@ -2,7 +2,7 @@
 
 #include "economy/currency_mgr.h"
 #include "economy/factory/factory_mgr.h"
-#include "engine/physics/physics.h"
+#include "engine/core/format.h"
 #include "foundation/send.h"
 #include "recycle/factory_recycle_module.h"
 #include "recycle/intake/queue_path_member.h"
@@ -75,10 +75,10 @@ class ParkTest : public YardTest {
 
 TEST_F(ParkTest, AFullPlatformSurvivesRestartsAndVisitsAtEveryLength) {
   StartPark("set string Gold 1e22\nset int FLOOR_LEVEL_10_1 1\nset int FLOOR_LEVEL_11_2 1");
-  for (int level = 0; level <= 6; ++level) {
+  for (int level = 0; level <= 12; ++level) {
     if (level > 0) Play("look PlatformRoot/btn/*\ntap PlatformRoot/btn/*");
     Fill();
-    const int logs = 80 + 40 * level;
+    const int logs = 80 + 20 * level;
     ASSERT_EQ(Stored(), logs);
 
     Park().ClearData();
@@ -91,7 +91,7 @@ TEST_F(ParkTest, AFullPlatformSurvivesRestartsAndVisitsAtEveryLength) {
     FactoryViewMgr::Instance().NextFactor(false);
     Play("wait 0.5");
     EXPECT_EQ(Stored(), logs);
-    if (level % 3 == 0) Play("restart\nstart\nwait 0.5");
+    if (level % 4 == 0) Play("restart\nstart\nwait 0.5");
     EXPECT_EQ(Stored(), logs);
     EXPECT_TRUE(Park().IsStorageFull());
   }
@@ -140,7 +140,7 @@ TEST_F(ParkTest, ALockedParkIsHiddenAndLeavesItsSaveAlone) {
 }
 
 TEST_F(ParkTest, TrucksPayForEachLogAndComeAgainWhileThePlatformStaysFull) {
-  StartPark(Level("WALL_", 2) + Level("", 6) + Level("WOOD_PROFIT_", 7));
+  StartPark(Level("WALL_", 2) + Level("", 12) + Level("WOOD_PROFIT_", 7));
   const double coin = Coin();
   Fill();
   ASSERT_TRUE(RunUntil([] { return TruckCount() == 6; }, 4));
@@ -299,7 +299,7 @@ class ParkSoak : public ParkTest {
 };
 
 TEST_F(ParkSoak, AnHourWithEveryWallOpenHasNoJam) {
-  StartPark(Level("WALL_", 3) + Level("", 3) + Level("CONVEYOR_SPEED_", 15));
+  StartPark(Level("WALL_", 3) + Level("", 6) + Level("CONVEYOR_SPEED_", 15));
   RunRiver(60);
   EXPECT_GT(parkTrips, 9 * 20);
 }
