@@ -107,7 +107,7 @@ void FactoryViewMgr::NextFactor(bool isNext) {
   LeaveCurrentFactory();
 
   FactoryView* view = CreateView(target, target->FactoryID(), false, isNext);
-  if (!view) return;
+  if (!view) return InitFactory();  // Its scene is missing: back to the one just left.
   currentFactoryView = view;
   FactoryMgr::Instance().SetCurFactoryID(target->FactoryID());
   Send::SendMsg(SendType::FactoryRecycleModuleStateRefresh, target->FactoryID());

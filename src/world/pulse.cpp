@@ -11,7 +11,7 @@ constexpr float kButtonScale = 1.05f;
 
 }  // namespace
 
-void PulseWhileShown(Tween& pulse, Node* hint, float scale, Node* watched) {
+void PlayLoopScale(Tween& pulse, Node* hint, float scale, Node* watched) {
   if (!hint || pulse.IsActive()) return;
   pulse = tween::Scale(hint, scale, kHintSeconds)
               .SetEase(Ease::InOutSine)
@@ -28,8 +28,8 @@ void PulseWhileAffordable(Tween& pulse, Node* button, bool affordable) {
     pulse.Kill();
   } else if (button && !pulse.IsActive()) {
     button->SetLocalScale(kOne);
-    pulse =
-        tween::Scale(button, kButtonScale, kButtonSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
+    pulse = tween::Scale(button, kButtonScale, kButtonSeconds)
+                .SetLoops(Tween::kForever, LoopType::Yoyo);
   }
 }
 

@@ -9,7 +9,7 @@ namespace millrace {
 
 // Starts `pulse` on a hint unless it is running. It ends by itself, and leaves the hint at scale 1,
 // as soon as `watched` is out of sight.
-void PulseWhileShown(Tween& pulse, Node* hint, float scale, Node* watched);
+void PlayLoopScale(Tween& pulse, Node* hint, float scale, Node* watched);
 
 // Keeps `pulse` running on a button exactly while that is `affordable`.
 void PulseWhileAffordable(Tween& pulse, Node* button, bool affordable);

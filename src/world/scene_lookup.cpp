@@ -15,9 +15,15 @@ std::optional<int> NumberInName(const Node& node) {
 }
 
 Handle<Node> NearestTo(Vec3 position, std::span<const Handle<Node>> nodes) {
-  if (nodes.empty()) return nullptr;
-  return std::ranges::min(
-      nodes, {}, [position](const Node* node) { return SqrDistance(node->Position(), position); });
+  Handle<Node> nearest;
+  float nearestSqr = std::numeric_limits<float>::infinity();
+  for (const Handle<Node>& node : nodes) {
+    const float distanceSqr = node ? SqrDistance(node->Position(), position) : nearestSqr;
+    if (distanceSqr >= nearestSqr) continue;
+    nearest = node;
+    nearestSqr = distanceSqr;
+  }
+  return nearest;
 }
 
 }  // namespace millrace

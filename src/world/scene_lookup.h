@@ -16,7 +16,7 @@ std::vector<Handle<Node>> RequireChildrenOf(const Node& root, std::string_view p
 // The 3 of "Ring_3"; nothing unless a whole number follows the first underscore.
 std::optional<int> NumberInName(const Node& node);
 
-// The first of equally near ones; empty when there are none.
+// The first of equally near ones; empty when none is left.
 Handle<Node> NearestTo(Vec3 position, std::span<const Handle<Node>> nodes);
 
 }  // namespace millrace

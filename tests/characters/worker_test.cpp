@@ -28,7 +28,7 @@ class WorkerTest : public YardTest {
   void StartBareYard() {
     StartYard();
     Factory().ItemGO->Require("BackGround/Ground")->SetActive(false);
-    SpawnYaml(R"(
+    banks = SpawnYaml(R"(
       layer: WayfindGround
       children:
         East: {pos: [5.7, -0.5, 0], BoxCollider: [6.6, 1, 18]}
@@ -56,6 +56,8 @@ class WorkerTest : public YardTest {
     log.Tick(1);
     return log;
   }
+
+  Handle<Node> banks;
 };
 
 TEST_F(WorkerTest, HiredWorkersLeaveTheHouseOneByOneAndAgainAfterAVisitElsewhere) {
@@ -182,6 +184,31 @@ TEST_F(WorkerTest, LogsOffTheGroundAreGivenUpAndSweptAway) {
   EXPECT_TRUE(sound->IsReg() && !stray->IsReg());
   Ground().CheckAllWoodValid();
   EXPECT_TRUE(sound && !stray);
+}
+
+TEST_F(WorkerTest, TurningAsideForALogOutOfReachEndsTheWalkToTheOldOne) {
+  StartBareYard();
+  Lay(kFarCorner);
+  const WorkerView& worker = Hire();
+  RunFor(0.5f);
+
+  const Handle<DropWoodView> near = &Lay(worker.Trans->Position());
+  banks->SetPosition({100, 0, 0});
+  NavMesh::Rescan();
+  ASSERT_TRUE(RunUntil([&] { return near->IsReg(); }, 1));
+  EXPECT_FALSE(worker.IsMoving());
+}
+
+TEST_F(WorkerTest, WaitsWithItsLogWhenThereIsNeitherABankNorASpotAtTheHouse) {
+  StartBareYard();
+  Factory().ItemGO->Find<RiverSubmitAreaMono>("BackGround")->SetEnabled(false);
+  Factory().ItemGO->Require("House/BaseSubmitGroup")->Destroy();
+  Step();
+  WorkerView& worker = Hire();
+  worker.workerWoodCarryExComponent.AddWood({});
+  RunFor(2.5f);
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(2)) << "one try a second";
+  EXPECT_EQ(Load(worker), 1);
 }
 
 TEST_F(WorkerTest, ThrowsAtTheHouseWhenNoBankIsFound) {

@@ -170,6 +170,16 @@ TEST_F(RoadsTest, AVehicleWaitsBehindAnotherAndALittleLonger) {
   EXPECT_NEAR(mover.CurrentSpeed(), 1.1f, 0.15f);
 }
 
+TEST_F(RoadsTest, AReusedVehicleIsSeenAgainByThoseThatOverlookedIt) {
+  const Truck first = TruckAt(0);
+  const Truck second = TruckAt(3, 180);
+  Step(2);
+  ASSERT_FALSE(second.detector->hasOtherCar);
+  const Truck nextLife(first.node);
+  second.detector->RefreshDetectState();
+  EXPECT_TRUE(second.detector->hasOtherCar);
+}
+
 TEST_F(RoadsTest, OfTwoThatSeeEachOtherOnlyTheFirstStopsUntilTheyPart) {
   const Truck first = TruckAt(0);
   const Truck second = TruckAt(3, 180);

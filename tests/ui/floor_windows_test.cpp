@@ -1,11 +1,17 @@
+#include "economy/currency_mgr.h"
 #include "economy/factory/factory_mgr.h"
 #include "engine/store/prefs.h"
+#include "floors/stations/station_view.h"
 #include "foundation/send.h"
 #include "support/game_test.h"
 #include "ui/floors/new_floor_window.h"
 #include "ui/floors/reset_floor_window.h"
+#include "ui/house/upgrade_house_window.h"
 #include "ui/tutorial/recycle_module_tutorial.h"
+#include "ui/tutorial/side_tutorial.h"
 #include "world/camera/camera_view_mgr.h"
+#include "world/factory_view.h"
+#include "world/factory_view_mgr.h"
 
 namespace millrace {
 
@@ -35,6 +41,46 @@ TEST_F(FloorWindowsTest, PrestigeIsOfferedForAnAdAndTakenOnce) {
           expect pref:AD_TICKET == 1)");
   EXPECT_EQ(Floor(3)->PrestigeLv(), 3);
   EXPECT_EQ(Floor(3)->Level(), 1);
+}
+
+TEST_F(FloorWindowsTest, AStationIsBuiltHoweverItsWindowLetsGoOfIt) {
+  Play("start");
+  const std::function<void(NewFloorWindow&)> ways[] = {
+      [](NewFloorWindow& window) { window.CloseWindow(); },
+      [](NewFloorWindow& window) { window.SetData(Floor(1)); }};
+  for (const auto& [id, letGo] : {std::pair{6, ways[0]}, std::pair{8, ways[1]}}) {
+    SCOPED_TRACE(id);
+    SideTutorial::MarkRecycleModuleShown(FactoryMgr::Instance().CurWorldID());
+    CurrencyMgr::Instance().AddCoin(Floor(id)->GetUnlockCost());
+    ASSERT_TRUE(Floor(id)->TryUnlock(true));
+    const auto& station = dynamic_cast<StationView&>(
+        *FactoryViewMgr::Instance().currentFactoryView->GetFloorViewWithID(id));
+    RunFor(10);
+    ASSERT_TRUE(station.IsCreating());
+    letGo(*NewFloorWindow::Instance());
+    EXPECT_TRUE(RunUntil([&] { return !station.IsCreating(); }, 10));
+  }
+}
+
+TEST_F(FloorWindowsTest, TheHouseWindowReopenedWhileItClosesTakesItsNewFactory) {
+  Play("start\n include steps/open_house.play");
+  UpgradeHouseWindow::Instance()->CloseWindow();
+  FactoryInfo* second = FactoryMgr::Instance().Factories().at(1).get();
+  WindowMgr::Instance().OpenWindow<UpgradeHouseWindow>()->SetData(second, nullptr);
+  Play(R"(expect text:workerPage/*/iconBG/lv == "LV 0")");
+}
+
+TEST_F(FloorWindowsTest, ATruckThatWaitsForItsCountdownIsNotPaidForAgain) {
+  Play("set string Gold 1e9\n start");
+  const_cast<RefFloor&>(Floor(3)->RefFloor()).UnlockTime = 5;
+  Floor(3)->RefreshData();
+  Play(R"(include steps/open_house.play
+          tap pageBtnRoot/pageBtn_2_inactive
+          tap TruckPage/*/InActiveGroup/Btn_unlock/active
+          remember paid pref:Gold
+          tap TruckPage/*/InActiveGroup/Btn_unlock/active
+          expect change:paid == 0)");
+  EXPECT_EQ(Floor(3)->State(), FloorState::WaitCutDown);
 }
 
 TEST_F(FloorWindowsTest, TheParkIsShownAfterTheNewFloorAndHoldsTheGameUntilItsButtonIsTapped) {

@@ -46,7 +46,9 @@ class WorldTest : public GameTest {
     return View().truckViewList.at(number - 1)->coreTruck->Position();
   }
   static std::vector<TreeView*> Trees(int ring, float from = 0, float to = 360) {
-    return View().factoryTreeProxy->GetTreeViewList(ring, from, to).value_or(std::vector<TreeView*>{});
+    return View()
+        .factoryTreeProxy->GetTreeViewList(ring, from, to)
+        .value_or(std::vector<TreeView*>{});
   }
   static auto Has(TreeModelType type) { return testing::Property(&TreeView::ModelType, type); }
   static bool IsWalkable(Vec3 point) { return NavMesh::Nearest(point, 0.3f).has_value(); }
@@ -72,14 +74,16 @@ TEST_F(WorldTest, EachNewTruckOpensTheNextRingAndAllOfTheGroundCanBeReached) {
     EXPECT_FALSE(IsWalkable({0, 0, 2}));
 
     for (int number = 1; number <= trucks; ++number) {
-      const Quat apart = Euler(0, 360.f * static_cast<float>(number - 1) / static_cast<float>(trucks), 0);
+      const Quat apart =
+          Euler(0, 360.f * static_cast<float>(number - 1) / static_cast<float>(trucks), 0);
       EXPECT_THAT(TruckPosition(number), IsNear(apart * TruckPosition(1), 0.01f));
       EXPECT_NEAR(Length(TruckPosition(number)), radius, 0.01);
     }
     // A worker would try for ever to reach a log on an island.
     for (const Triangle& t : NavMesh::Triangles()) {
       const Vec3 spot = (t[0] + t[1] + t[2]) / 3.f;
-      EXPECT_THAT(Flat(NavMesh::FindPath({4.9f, 0, 4.3f}, spot).points.back()), IsNear(Flat(spot), 0.05f));
+      EXPECT_THAT(Flat(NavMesh::FindPath({4.9f, 0, 4.3f}, spot).points.back()),
+                  IsNear(Flat(spot), 0.05f));
     }
     Unlock(2 * trucks);
   }
@@ -137,8 +141,9 @@ TEST_F(WorldTest, AHitDropsAtMostFiveLogsAndOnlyThoseThatDropArePaidAndCounted) 
 TEST_F(WorldTest, EveryTruckKeepsUpWithItsFloorAtTheTopLevel) {
   Start(9, 25);
   std::map<int, int> logs;
-  Send::RegisterMsg(SendType::AddAchievement, &listener,
-                    [&](const Payload& payload) { logs[payload.Get<int>(1)] += payload.Get<int>(2); });
+  Send::RegisterMsg(SendType::AddAchievement, &listener, [&](const Payload& payload) {
+    logs[payload.Get<int>(1)] += payload.Get<int>(2);
+  });
   Play("wait 40");
   for (int number = 1; number <= 5; ++number) {
     EXPECT_GT(logs[2 * number - 1] / 2, 0.7 * 40 * Truck(number).GetProductSpeed()) << number;
@@ -196,6 +201,25 @@ TEST_F(WorldTest, AWorldResetShowsTheFirstFactoryAfreshEvenIfItWasTheOneShown) {
   Play("wait 1\n expect count:Floors/*/RotateRoot == 1\n until coin > 0");
 }
 
+TEST_F(WorldTest, TheScreenTypeAndTheDragThresholdFollowAResize) {
+  Start(0);
+  const CameraViewMgr& camera = CameraViewMgr::Instance();
+  Play("drag 0.5 0.5 0.5 0.57");
+  EXPECT_TRUE(camera.IsDragDistanceExceeded());
+  Play("resize 960x960\n drag 0.5 0.5 0.5 0.57");
+  EXPECT_FALSE(camera.IsDragDistanceExceeded());
+  EXPECT_EQ(camera.screenType, ScreenType::Pad);
+}
+
+TEST_F(WorldTest, ASwitchToAFactoryWithoutASceneStaysInThePresentOne) {
+  Start(10);
+  const_cast<RefMap*>(FactoryMgr::GetMapFromID(2))->MapName = "Nowhere";
+  Send::SendMsg(SendType::NextFactory);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Nowhere")));
+  EXPECT_EQ(View().FactoryInfo->FactoryID(), 1);
+  EXPECT_EQ(View().State, ItemState::InUse);
+}
+
 TEST_F(WorldTest, TheCameraAnnouncesWhenTheNextUnlockLeavesOrEntersTheView) {
   Start(5);
   std::vector<bool> wasBuild;
@@ -215,8 +239,9 @@ TEST_F(WorldTest, TheCameraAnnouncesWhenTheNextUnlockLeavesOrEntersTheView) {
   EXPECT_THAT(wasBuild, ElementsAre(true, true, false));
 
   const std::pair<const char*, ScreenType> screens[] = {{"600x1000", ScreenType::Pad},
-      {"1080x1920", ScreenType::Phone}, {"1080x2340", ScreenType::LongPhone},
-      {"1080x2520", ScreenType::VeryLongPhone}};
+                                                        {"1080x1920", ScreenType::Phone},
+                                                        {"1080x2340", ScreenType::LongPhone},
+                                                        {"1080x2520", ScreenType::VeryLongPhone}};
   for (const auto& [size, type] : screens) {
     Play(fmt::format("resize {}", size));
     camera.RefreshCamera();
@@ -227,7 +252,9 @@ TEST_F(WorldTest, TheCameraAnnouncesWhenTheNextUnlockLeavesOrEntersTheView) {
 TEST_F(WorldTest, APadOpensOnATapBuysLevelsOffersPrestigeAndClosesOnATapElsewhere) {
   Start(2, 24);
   const auto station = FloorView::Create<BuildViewBase>(
-      SpawnYaml("{pos: [6, 0, -3], children: {machine: {children: {Conveyor: , Level_upFX: }}, AniLookPos: , FloorUI: {use: Prefab/Floor/Parts/FloorUI}}}"), &View());
+      SpawnYaml("{pos: [6, 0, -3], children: {machine: {children: {Conveyor: , Level_upFX: }}, "
+                "AniLookPos: , FloorUI: {use: Prefab/Floor/Parts/FloorUI}}}"),
+      &View());
   station->ItemGO->SetName("Bench");
   station->SetData(&Floor(2), FactoryViewMgr::FLOOR_HEIGHT);
   std::erase_if(View().floorViewDic, [](const auto& entry) { return entry.first == 2; });
@@ -263,10 +290,11 @@ TEST_F(WorldTest, ConveyorItemsFollowTheBoostAndAreReusedByModel) {
   const Vec3 belt[] = {{0, 1, 0}, {10, 1, 0}};
   int arrivals = 0;
   const auto send = [&](const char* model) {
-    return pool.CreateNewWoodInConveyorView(model, belt[0], belt, [&](WoodInConveyorViewBase* item) {
-      ++arrivals;
-      pool.ClearWoodInConveyorView(item);
-    });
+    return pool.CreateNewWoodInConveyorView(model, belt[0], belt,
+                                            [&](WoodInConveyorViewBase* item) {
+                                              ++arrivals;
+                                              pool.ClearWoodInConveyorView(item);
+                                            });
   };
   WoodInConveyorViewBase* first = send("wood_1");
   Play("wait 1");
@@ -285,8 +313,9 @@ TEST_F(WorldTest, ConveyorItemsFollowTheBoostAndAreReusedByModel) {
 }
 
 TEST_F(EngineTest, UnlockSpotsWithoutANumberOfTheirOwnAreLoggedAndLeftOut) {
-  const FactoryUnlockProxy spots(*SpawnYaml(
-      "children: {FloorUnlockPos: {children: {A_4: {pos: [4, 0, 0]}, B: , C_4: , D_2: {pos: [2, 0, 0]}}}}"));
+  const FactoryUnlockProxy spots(
+      *SpawnYaml("children: {FloorUnlockPos: {children: {A_4: {pos: [4, 0, 0]}, B: , C_4: , D_2: "
+                 "{pos: [2, 0, 0]}}}}"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/B'"), HasSubstr("/C_4'")));
   EXPECT_EQ(spots.GetUnlockPosByFloorID(4)->position.x, 4);
   EXPECT_EQ(spots.GetUnlockPosByBuildID(2)->position.x, 2);

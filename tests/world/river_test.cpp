@@ -6,6 +6,8 @@
 #include "world/river/factory_drop_in_river_proxy.h"
 #include "world/river/factory_river_submit_proxy.h"
 #include "world/river/rigid_wood_mono_view.h"
+#include "world/river/rigid_wood_physics_optimizer.h"
+#include "world/river/river_collider_shape_cache_mono.h"
 #include "world/river/river_pile_place.h"
 #include "world/river/river_polygon.h"
 #include "world/river/river_submit_area_mono.h"
@@ -25,6 +27,23 @@ TEST(RiverPolygonTest, AnswersForABendAndForAnOpenLine) {
   bend.closed = false;
   EXPECT_FALSE(bend.Contains({3, 6}));
   EXPECT_THAT(bend.ClosestEdgePoint({-0.5f, 1}), IsNear(Vec2(0, 0)));
+}
+
+using RiverShapeTest = EngineTest;
+
+TEST_F(RiverShapeTest, AnswersInTheWorldAndIsActiveOnlyWhileEnabled) {
+  const auto river =
+      SpawnYaml("{pos: [10, 0, 0], rot: [0, 90, 0], RiverColliderShapeCacheMono: {}}")
+          ->Get<RiverColliderShapeCacheMono>();
+  EXPECT_TRUE(river->ContainsWorldPointXZ({17, 3}));
+  EXPECT_FALSE(river->ContainsWorldPointXZ({13, 7}));
+  EXPECT_THAT(river->TryEvaluateWorldPointFast({11, 0, 3})->closest, IsNear(Vec3(11, -2.25f, 3)));
+  EXPECT_THAT(river->TryEvaluateWorldPointFast({11, 0, 7})->closest, IsNear(Vec3(11, -2.25f, 4)));
+  EXPECT_THAT(*river->TryGetClosestWorldPoint({11, 0, 3}), IsNear(Vec3(11, -2.25f, 4)));
+
+  EXPECT_EQ(RiverColliderShapeCacheMono::ActiveCache(), river);
+  river->SetEnabled(false);
+  EXPECT_FALSE(RiverColliderShapeCacheMono::ActiveCache());
 }
 
 using RiverPileTest = EngineTest;
@@ -137,12 +156,14 @@ TEST_F(FloatingLogTest, PaysOnceDriftsToTheNetAndDisappears) {
     EXPECT_EQ(Coin(), before + 70);
 
     bool wasSimplified = false;
-    EXPECT_TRUE(RunUntil([&] {
-      wasSimplified |= !log->Enabled();
-      EXPECT_NEAR(log->CurrentPosition().y, -2.25f, 0.2f);
-      EXPECT_LT(std::abs(log->CurrentPosition().x), 2);
-      return HasFailure() || River().GetRigidWoodMonoView("wood_0") == log;
-    }, 30));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          wasSimplified |= !log->Enabled();
+          EXPECT_NEAR(log->CurrentPosition().y, -2.25f, 0.2f);
+          EXPECT_LT(std::abs(log->CurrentPosition().x), 2);
+          return HasFailure() || River().GetRigidWoodMonoView("wood_0") == log;
+        },
+        30));
     EXPECT_TRUE(wasSimplified);
     EXPECT_FALSE(River().GetRigidWoodMonoView("wood_3"));
 
@@ -178,6 +199,17 @@ TEST_F(FloatingLogTest, CrowdedRiverShortensLivesAndThenPushesOutOffcutsFirst) {
 
   EXPECT_EQ(Throw(0), oldest) << "pushed out, and thrown again";
   EXPECT_EQ(River().ActiveWood().size(), 385u);
+}
+
+TEST_F(FloatingLogTest, ALogWhoseLifeEndsInADriftStepStaysOutOfThePile) {
+  Play("look 0 -20");
+  const Handle<RigidWoodMonoView> log = Throw(30);
+  ASSERT_TRUE(RunUntil([&] { return !log->Enabled(); }, 4));
+  // One step that is due for both the drift and the view decision.
+  log->TickPhysicsOptimizer(200);
+  EXPECT_TRUE(River().ActiveWood().empty());
+  EXPECT_FALSE(log->GetNode().Get<RigidWoodPhysicsOptimizer>()->IsSimpleMode());
+  EXPECT_EQ(WoodInPile(), 0);
 }
 
 TEST_F(FloatingLogTest, LeavingTheFactoryFreesThePile) {

@@ -31,24 +31,34 @@ void WorkerStateMachineComponent::CreateStatus(WorkerCreateStatus newStatus) {
   }
 }
 
+void WorkerStateMachineComponent::ChangeIdleStatus(WorkerIdleStatus newStatus, Logic logic) {
+  if (GetMainStatus() != WorkerMainStatus::Idle || newStatus == currentIdleStatus_) return;
+  currentIdleStatus_ = newStatus;
+  controlComponent_->EnterStatus(std::move(logic));
+}
+
+void WorkerStateMachineComponent::ChangeInWorkStatus(WorkerInWorkStatus newStatus, Logic logic) {
+  if (GetMainStatus() != WorkerMainStatus::InWork || newStatus == currentInWorkStatus_) return;
+  currentInWorkStatus_ = newStatus;
+  controlComponent_->EnterStatus(std::move(logic));
+}
+
 void WorkerStateMachineComponent::GoSearchDropWood(Search when) {
   ChangeMainState(WorkerMainStatus::Idle);
-  currentIdleStatus_ = WorkerIdleStatus::SearchDropWood;
-  controlComponent_->EnterStatus(
-      std::make_shared<Worker_Idle_SearchDropWood>(workerView_, when == Search::AtOnce));
+  ChangeIdleStatus(WorkerIdleStatus::SearchDropWood, std::make_shared<Worker_Idle_SearchDropWood>(
+                                                         workerView_, when == Search::AtOnce));
 }
 
 void WorkerStateMachineComponent::GoGetWood(DropWoodView& wood, XFilter xFilter) {
   ChangeMainState(WorkerMainStatus::InWork);
-  currentInWorkStatus_ = WorkerInWorkStatus::GetWood;
-  controlComponent_->EnterStatus(
-      std::make_shared<Worker_InWork_GetWood>(workerView_, wood, xFilter));
+  ChangeInWorkStatus(WorkerInWorkStatus::GetWood,
+                     std::make_shared<Worker_InWork_GetWood>(workerView_, wood, xFilter));
 }
 
 void WorkerStateMachineComponent::GoSubmitWood() {
   ChangeMainState(WorkerMainStatus::InWork);
-  currentInWorkStatus_ = WorkerInWorkStatus::SubmitWood;
-  controlComponent_->EnterStatus(std::make_shared<Worker_InWork_SubmitWood>(workerView_));
+  ChangeInWorkStatus(WorkerInWorkStatus::SubmitWood,
+                     std::make_shared<Worker_InWork_SubmitWood>(workerView_));
 }
 
 }  // namespace millrace

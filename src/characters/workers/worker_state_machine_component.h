@@ -5,6 +5,7 @@
 
 namespace millrace {
 
+class CharacterStateLogicBase;
 class DropWoodView;
 class WorkerView;
 enum class XFilter;
@@ -34,6 +35,12 @@ class WorkerStateMachineComponent
   WorkerInWorkStatus CurrentInWorkStatus() const { return currentInWorkStatus_; }
 
  private:
+  using Logic = std::shared_ptr<CharacterStateLogicBase>;
+
+  // Each only in its own main state, and only on a change.
+  void ChangeIdleStatus(WorkerIdleStatus newStatus, Logic logic);
+  void ChangeInWorkStatus(WorkerInWorkStatus newStatus, Logic logic);
+
   WorkerView& workerView_;
   WorkerIdleStatus currentIdleStatus_ = WorkerIdleStatus::None;
   WorkerInWorkStatus currentInWorkStatus_ = WorkerInWorkStatus::None;

@@ -1,6 +1,5 @@
 #include "floors/harvest/truck_view_base.h"
 
-#include "economy/boosts/boost_mgr.h"
 #include "economy/factory/factory_mgr.h"
 #include "economy/factory/truck_info.h"
 #include "engine/anim/animator.h"
@@ -9,13 +8,12 @@
 #include "floors/harvest/truck_ani_get_proxy.h"
 #include "foundation/nq_tools.h"
 #include "foundation/send.h"
-#include "foundation/tool_mgr.h"
+#include "ui/tutorial/tutorial_mgr.h"
 #include "ui/widgets/click_proxy.h"
-#include "ui/house/upgrade_house_window.h"
 #include "ui/widgets/show_tip_mgr.h"
-#include "ui/framework/window_mgr.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/factory_view.h"
+#include "world/house/factory_house_proxy.h"
 #include "world/logs/drop_wood_view.h"
 #include "world/logs/factory_drop_wood_proxy.h"
 #include "world/scene_lookup.h"
@@ -27,7 +25,7 @@ namespace {
 constexpr int kMaxLogsPerHit = 5;
 constexpr Vec3 kLogSpawnOffset{0, 1, 0};
 constexpr Vec3 kEarnTextOffset{0, 3, 0};
-constexpr float kEarnTextScale = 3;
+
 // Above the window that a tap opens.
 constexpr Vec2 kFollowViewportPos{0.5f, 0.65f};
 
@@ -44,7 +42,8 @@ TruckViewBase::TruckViewBase(Node* itemGO, FactoryView* factoryView)
   upgradeModelList_ = RequireChildrenOf(*coreTruck, "upgrade");
   upgradeFX_ = coreTruck->Find<ParticleSystem>("upgradeFX");
   upgradeTips_ = coreTruck->Require("truckUpgradeTip");
-  coreTruck->GetOrAdd<ClickProxy>()->OnMouseUpAsButtonEvent.Add(this, &TruckViewBase::OnClickUpgradeTips);
+  coreTruck->GetOrAdd<ClickProxy>()->OnMouseUpAsButtonEvent.Add(this,
+                                                                &TruckViewBase::OnClickUpgradeTips);
 }
 
 void TruckViewBase::SetData(millrace::FloorInfo* floorInfo, float height) {
@@ -83,7 +82,8 @@ void TruckViewBase::PlayHitEffect(float offsetT, float hitRange) {
   const auto arc =
       NQTools::GetAngleRange(truckInfo_->targetOffset, truckInfo_->curAngle, hitRange, offsetT);
   const int ring = truckInfo_->FactoryInfo().factoryHouseInfo.GetTruckCount();
-  factoryView->factoryTreeProxy->GetTreeViewListNonAlloc(ring, arc.start, arc.end, hitTreeViewList_);
+  factoryView->factoryTreeProxy->GetTreeViewListNonAlloc(ring, arc.start, arc.end,
+                                                         hitTreeViewList_);
 
   for (TreeView* tree : hitTreeViewList_) tree->PlayHitEffect(truckInfo_->TruckNumber());
   if (!hitTreeViewList_.empty()) TryDropWood();
@@ -93,7 +93,8 @@ void TruckViewBase::TryDropWood() {
   if (!truckInfo_ || truckInfo_->woodStorageCount <= 0) return;
   int dropped = 0;
   for (int tries = std::min(truckInfo_->woodStorageCount, kMaxLogsPerHit); tries > 0; --tries) {
-    DropWoodView* log = factoryView->factoryDropWoodProxy->DropNewWood(coreTruck->Position() + kLogSpawnOffset);
+    DropWoodView* log =
+        factoryView->factoryDropWoodProxy->DropNewWood(coreTruck->Position() + kLogSpawnOffset);
     if (!log) continue;
     log->InitGainData(truckInfo_->GetSingleWoodGain());
     --truckInfo_->woodStorageCount;
@@ -108,9 +109,7 @@ void TruckViewBase::TryDropWood() {
 void TruckViewBase::ShowEarn(double gain) { ShowEarnAt(kEarnTextOffset, gain); }
 
 void TruckViewBase::ShowEarnAt(Vec3 offset, double gain) {
-  if (!coreTruck) return;
-  const std::string text = "+" + ToolMgr::ACNum(gain) + BoostMgr::Instance().GetBoostMulDes();
-  ShowTipMgr::Instance().ShowText(coreTruck->Position() + offset, text, kEarnTextScale);
+  if (coreTruck) ShowTipMgr::Instance().ShowGain(coreTruck->Position() + offset, gain);
 }
 
 // --- Upgrades ---
@@ -141,11 +140,13 @@ void TruckViewBase::LateUpdateUpgradeTipsLookAt() {
 }
 
 void TruckViewBase::OnClickUpgradeTips() {
-  const auto window = WindowMgr::Instance().OpenWindow<UpgradeHouseWindow>();
-  if (window) {
-    window->SetData(factoryView->FactoryInfo, factoryView->GetFactoryHouseProxy());
-    window->SelectTruckPage();
-  }
+  // The window could not be closed again, and would cover what the tutorial points at.
+  if (TutorialMgr::Instance().IsInTutorial()) return;
+  factoryView->factoryHouseProxy->OpenTruckPage();
+  FollowWithCamera();
+}
+
+void TruckViewBase::FollowWithCamera() const {
   CameraViewMgr::Instance().StartFollowTarget(coreTruck, kFollowViewportPos);
 }
 

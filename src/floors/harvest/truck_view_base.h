@@ -33,6 +33,8 @@ class TruckViewBase : public FloorView {
   void RefreshUpgradeTips();
   void LateUpdateUpgradeTipsLookAt();
   void OnClickUpgradeTips();
+  // Keeps it in view above the house window, until that closes.
+  void FollowWithCamera() const;
 
   Handle<Node> coreTruck;  // The model, which the camera may follow.
 

@@ -1,30 +1,21 @@
 #include "floors/stations/products.h"
 
-#include "economy/boosts/boost_mgr.h"
 #include "economy/factory/build_info.h"
 #include "economy/factory/factory_info.h"
 #include "floors/build_view_base.h"
 #include "foundation/object_pool.h"
 #include "foundation/send.h"
-#include "foundation/tool_mgr.h"
 #include "ui/widgets/show_tip_mgr.h"
 #include "world/factory_view.h"
 #include "world/ground/wood_in_conveyor_view_base.h"
 #include "world/river/factory_drop_in_river_proxy.h"
 
 namespace millrace {
-namespace {
-
-constexpr float kAmountScale = 3;
-
-}  // namespace
 
 void PayForProduct(const BuildViewBase& station, Vec3 textPos) {
   BuildInfo& info = *station.buildInfo;
   info.AddCoin();
-  ShowTipMgr::Instance().ShowText(
-      textPos, "+" + ToolMgr::ACNum(info.GetSingleGain()) + BoostMgr::Instance().GetBoostMulDes(),
-      kAmountScale);
+  ShowTipMgr::Instance().ShowGain(textPos, info.GetSingleGain());
   Send::SendMsg(SendType::AddAchievement, AchievementType::Product, info.GetFloorID(), 1,
                 info.FactoryInfo().FactoryID());
 }

@@ -52,13 +52,18 @@ void BaseWindow::DoOpen() {
   PlayOpenAnim();
 }
 
-void BaseWindow::DoClose() {
+void BaseWindow::DoClose(bool needPlay) {
   hasOpen_ = false;
   tweener_.Kill();
   bindings.Clear();
   ClearMsg();
   OnPreClose();
-  if (!hasOpen_) PlayCloseAnim();
+  if (hasOpen_) return;  // One of its hooks has opened it again.
+  if (needPlay) {
+    PlayCloseAnim();
+  } else {
+    OnClose();
+  }
 }
 
 void BaseWindow::OnClose() {
@@ -102,7 +107,10 @@ void BaseWindow::Animate(OpenAnimType type, bool toOpen, void (BaseWindow::*done
   }
   if (Scales(type)) parts.Insert(0, tween::Scale(&GetNode(), amount, seconds));
   if (Fades(type)) parts.Insert(0, tween::Fade(canvasGroup_.Get(), amount, seconds));
-  tweener_ = parts.SetUnscaled().OnComplete([this, done] { (this->*done)(); });
+  tweener_ = parts.SetUnscaled().OnComplete([this, done] {
+    tweener_ = {};
+    (this->*done)();
+  });
 }
 
 void BaseWindow::AddMask() {

@@ -21,6 +21,8 @@ class BaseWindow : public Component {
  public:
   // From the start of opening to the start of closing.
   bool HasOpen() const { return hasOpen_; }
+  // From the end of its opening animation to the start of closing.
+  bool IsFullyOpen() const { return hasOpen_ && !tweener_.IsActive(); }
   const WindowInfo& Info() const { return *windowInfo_; }
 
   virtual void CloseWindow();
@@ -44,7 +46,8 @@ class BaseWindow : public Component {
 
   void Awake() final;
   void DoOpen();
-  void DoClose();
+  // Without `needPlay` it is gone at once.
+  void DoClose(bool needPlay);
   void AddClose();
   void ResetWindow();
   void PlayOpenAnim();

@@ -31,6 +31,10 @@ Node& UIRootTwoD::CanvasOf(WindowType type) {
   return *panel;
 }
 
+void UIRootTwoD::SortWindow(Node& window, WindowType type) {
+  window.SetParent(&CanvasOf(type), Keep::LocalPose);
+}
+
 Camera& UIRootTwoD::UICamera() { return Canvas::UiCamera(); }
 
 }  // namespace millrace

@@ -14,6 +14,8 @@ class UIRootTwoD : public SingletonMonoBehavior<UIRootTwoD> {
   // "NormalPanel", "ModalPanel", "TipsPanel" or "SystemPanel".
   Node& CanvasOf(WindowType type);
   Node& SystemCanvas() { return CanvasOf(WindowType::System); }
+  // Moves a window to the canvas of that kind, where it keeps its local pose.
+  void SortWindow(Node& window, WindowType type);
   static Camera& UICamera();
 
   void Describe(Fields& field) override;

@@ -25,7 +25,7 @@ void WindowMgr::CloseWindow(std::string_view name) {
   if (const auto entry = std::ranges::find(openList_, name); entry != openList_.end()) {
     openList_.erase(entry);
   }
-  window->DoClose();
+  window->DoClose(true);
 }
 
 void WindowMgr::CloseGroupWindow(int group) {
@@ -33,6 +33,12 @@ void WindowMgr::CloseGroupWindow(int group) {
     const Handle<BaseWindow> window = GetWindow(name);
     if (window && window->Info().group == group) window->CloseWindow();
   }
+}
+
+void WindowMgr::Clear() {
+  allList_.clear();
+  openList_.clear();
+  maskItemViewList_.clear();
 }
 
 bool WindowMgr::IsOpen(std::string_view name) const {

@@ -32,6 +32,8 @@ class WindowMgr : public Singleton<WindowMgr> {
   }
   void CloseWindow(std::string_view name);
   void CloseGroupWindow(int group);
+  // Forgets every window and mask, and leaves their nodes as they are.
+  void Clear();
 
   bool IsOpen(std::string_view name) const;
   // In the order in which they were opened.

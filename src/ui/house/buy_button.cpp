@@ -5,6 +5,7 @@
 #include "foundation/nq_tools.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
+#include "ui/widgets/controls.h"
 
 namespace millrace {
 
@@ -16,16 +17,23 @@ BuyButton::BuyButton(const Node& row, const Paths& paths)
 
 void BuyButton::ShowCost(double cost) const {
   const bool isFree = cost <= 0;
-  Show(isFree ? "Free" : ToolMgr::ACNum(cost), !isFree, cost <= CurrencyMgr::Instance().Gold());
+  if (isFree) {
+    Util::SetText(cost_, "Free");
+  } else {
+    SetLabel(cost_, ToolMgr::ACNum(cost));
+  }
+  Show(!isFree, cost <= CurrencyMgr::Instance().Gold());
 }
 
-void BuyButton::ShowMax() const { Show("Max", false, false); }
+void BuyButton::ShowMax() const {
+  Util::SetText(cost_, "Max");
+  Show(false, false);
+}
 
-void BuyButton::Show(std::string_view cost, bool hasCoin, bool isActive) const {
-  Util::SetText(cost_, cost);
+void BuyButton::Show(bool hasCoin, bool isActive) const {
   NQTools::SetExpandActive(coin_, hasCoin);
-  if (active_) active_->GetNode().SetActive(isActive);
-  if (inactive_) inactive_->GetNode().SetActive(!isActive);
+  SetShown(active_, isActive);
+  SetShown(inactive_, !isActive);
 }
 
 Handle<Node> BuyButton::ActiveNode() const { return active_ ? &active_->GetNode() : nullptr; }

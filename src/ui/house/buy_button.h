@@ -35,7 +35,7 @@ class BuyButton {
   Handle<Node> ActiveNode() const;
 
  private:
-  void Show(std::string_view cost, bool hasCoin, bool isActive) const;
+  void Show(bool hasCoin, bool isActive) const;
 
   Handle<PointerTarget> active_;
   Handle<PointerTarget> inactive_;

@@ -60,7 +60,7 @@ void TruckPanel::RefreshTotalView() {
   bool hasShownLocked = false;
   for (TruckUpgradeView& row : truckUpgradeViewList_) {
     const bool isNext = row.HasTruck() && !row.IsUnlocked() && !std::exchange(hasShownLocked, true);
-    NQTools::SetExpandActive(row.ItemGO, row.IsUnlocked() || isNext);
+    row.SetTotalActive(row.IsUnlocked() || isNext);
   }
   Refresh();
 }

@@ -10,16 +10,12 @@
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/tutorial/tutorial_mgr.h"
-#include "world/camera/camera_view_mgr.h"
 #include "world/factory_view.h"
 #include "world/factory_view_mgr.h"
 
 namespace millrace {
 
 namespace {
-
-// Where on the screen the camera keeps a truck: above the window.
-constexpr Vec2 kFollowPosition{0.5f, 0.65f};
 
 void AnnouncePurchase() {
   Send::SendMsg(SendType::RefreshTruckUpgradeView);
@@ -31,9 +27,8 @@ void AnnouncePurchase() {
 TruckUpgradeView::TruckUpgradeView(Node* itemGO)
     : ViewBase(itemGO),
       inactiveGroup_(itemGO->Require("InActiveGroup")),
-      btnUnlock_(*itemGO,
-                 {"InActiveGroup/Btn_unlock/active", "InActiveGroup/Btn_unlock/inactive",
-                  "InActiveGroup/Btn_unlock/num", "InActiveGroup/Btn_unlock/icon"}),
+      btnUnlock_(*itemGO, {"InActiveGroup/Btn_unlock/active", "InActiveGroup/Btn_unlock/inactive",
+                           "InActiveGroup/Btn_unlock/num", "InActiveGroup/Btn_unlock/icon"}),
       activeGroup_(itemGO->Require("ActiveGroup")),
       btnUpgrade_(*itemGO,
                   {"ActiveGroup/info/btnGroup/btn_active", "ActiveGroup/info/btnGroup/btn_inactive",
@@ -59,6 +54,12 @@ bool TruckUpgradeView::HasTruck() const { return truckInfo_ != nullptr; }
 
 bool TruckUpgradeView::IsUnlocked() const {
   return truckInfo_ && truckInfo_->State() == FloorState::Unlock;
+}
+
+void TruckUpgradeView::SetTotalActive(bool active) { NQTools::SetExpandActive(ItemGO, active); }
+
+std::string TruckUpgradeView::DelayKey() const {
+  return fmt::format("TruckUpgradeADDelay_{}", truckInfo_ ? truckInfo_->RefFloor().FloorID : 0);
 }
 
 void TruckUpgradeView::Refresh() {
@@ -114,7 +115,7 @@ bool TruckUpgradeView::FollowTruck() const {
   const FactoryView* factory = FactoryViewMgr::Instance().GetCurrentFactoryView();
   const auto* truck =
       factory ? dynamic_cast<TruckViewBase*>(factory->GetFloorViewWithInfo(truckInfo_)) : nullptr;
-  if (truck) CameraViewMgr::Instance().StartFollowTarget(truck->coreTruck, kFollowPosition);
+  if (truck) truck->FollowWithCamera();
   return truck != nullptr;
 }
 

@@ -18,6 +18,9 @@ class TruckUpgradeView : public ViewBase {
   void ClearData() override;
   // Nothing while the row is hidden.
   void Refresh();
+  void SetTotalActive(bool active);
+  // Names a delayed call for this row's truck.
+  std::string DelayKey() const;
 
   bool HasTruck() const;
   bool IsUnlocked() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/factory/factory_mgr.h"
+#include "economy/factory/floor_offer.h"
 #include "engine/core/frame_time.h"
 #include "foundation/nq_tools.h"
 #include "ui/widgets/controls.h"
@@ -14,9 +15,9 @@
 namespace millrace {
 namespace {
 
-constexpr float kVisibilityCheckSeconds = 0.2f;
-constexpr Vec2 kWholeViewport{0, 1};
-constexpr Vec2 kHouseScreenPosition{0.5f, 0.7f};
+constexpr float PART_BUTTON_VISIBILITY_CHECK_INTERVAL = 0.2f;
+constexpr float PART_BUTTON_VIEWPORT_MIN = 0;
+constexpr float PART_BUTTON_VIEWPORT_MAX = 1;
 
 const FactoryHouseProxy* CurrentHouse() {
   const FactoryView* view = FactoryViewMgr::Instance().GetCurrentFactoryView();
@@ -28,21 +29,16 @@ Handle<Node> HouseRoot() {
   return house ? house->houseRoot : nullptr;
 }
 
-bool CanBuy(const std::unique_ptr<FloorInfo>& floor) {
-  if (floor->IsMax()) return false;
-  return (floor->State() == FloorState::Lock && floor->CanUnlock()) ||
-         (floor->State() == FloorState::Unlock && floor->CanUpgrade());
-}
-
 bool HasMainAreaUpgradeableObject() {
   if (const auto* house = CurrentHouse(); house && house->HasUpgradeableObject()) return true;
   const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
-  return factory && std::ranges::any_of(factory->Floors(), CanBuy);
+  return factory && std::ranges::any_of(factory->Floors(),
+                                        [](const auto& floor) { return CanBuyNow(*floor); });
 }
 
 bool IsOnScreen(const Node* target) {
-  return target && CameraViewMgr::Instance().IsWorldPointInView(target->Position(), kWholeViewport,
-                                                                kWholeViewport);
+  constexpr Vec2 kRange{PART_BUTTON_VIEWPORT_MIN, PART_BUTTON_VIEWPORT_MAX};
+  return target && CameraViewMgr::Instance().IsWorldPointInView(target->Position(), kRange, kRange);
 }
 
 }  // namespace
@@ -57,13 +53,13 @@ PartButtonsProxy::PartButtonsProxy(const Node& window, ParkSource findPark)
 void PartButtonsProxy::Bind(Bindings& bindings) {
   const auto signButton = btnPart2Sign_ ? btnPart2Sign_->Get<PointerTarget>() : nullptr;
   bindings.Click(btnPart1_, this, &PartButtonsProxy::OnBtnPart1Click);
-  bindings.Click(signButton ? signButton : btnPart2_, this, &PartButtonsProxy::OnBtnPart2Click);
+  bindings.Click(signButton ? signButton : btnPart2_, this, &PartButtonsProxy::OnBtnPart2SignClick);
 
   using enum SendType;
-  bindings.Messages({FloorUnlock, FloorUpgrade, GoldChange, RefreshHouseUpgradeView,
-                     RefreshTruckUpgradeView, FactoryRecycleModuleStateRefresh, UnlockAllView,
-                     FactoryChange},
-                    this, &PartButtonsProxy::Refresh);
+  bindings.Messages(
+      {FloorUnlock, FloorUpgrade, GoldChange, RefreshHouseUpgradeView, RefreshTruckUpgradeView,
+       FactoryRecycleModuleStateRefresh, UnlockAllView, FactoryChange},
+      this, &PartButtonsProxy::Refresh);
 }
 
 void PartButtonsProxy::Refresh() {
@@ -71,27 +67,27 @@ void PartButtonsProxy::Refresh() {
   isRecycleModuleUnlocked_ = park.has_value();
   NQTools::SetExpandActive(btnPart1Sign_, park && HasMainAreaUpgradeableObject());
   NQTools::SetExpandActive(btnPart2Sign_, park && park->hasGoldUpgradeableItem);
-  RefreshVisibility(park);
+  RefreshPartButtonVisibility(park);
 }
 
 void PartButtonsProxy::Update() {
-  if (!isRecycleModuleUnlocked_ || FrameTime::UnscaledNow() < nextVisibilityCheckTime_) return;
-  nextVisibilityCheckTime_ = FrameTime::UnscaledNow() + kVisibilityCheckSeconds;
-  RefreshVisibility(FindPark());
+  if (!isRecycleModuleUnlocked_ || FrameTime::UnscaledNow() < nextPartButtonVisibilityCheckTime_)
+    return;
+  nextPartButtonVisibilityCheckTime_ =
+      FrameTime::UnscaledNow() + PART_BUTTON_VISIBILITY_CHECK_INTERVAL;
+  RefreshPartButtonVisibility(FindPark());
 }
 
-void PartButtonsProxy::RefreshVisibility(const std::optional<Park>& park) {
+void PartButtonsProxy::RefreshPartButtonVisibility(const std::optional<Park>& park) {
   SetShown(btnPart1_, park && !IsOnScreen(HouseRoot()));
   SetShown(btnPart2_, park && !IsOnScreen(park->target));
 }
 
 void PartButtonsProxy::OnBtnPart1Click() {
-  if (const Handle<Node> house = HouseRoot()) {
-    CameraViewMgr::Instance().LookAtTarget(house->Position(), kHouseScreenPosition);
-  }
+  if (const FactoryHouseProxy* house = CurrentHouse()) house->LookAtHouse();
 }
 
-void PartButtonsProxy::OnBtnPart2Click() {
+void PartButtonsProxy::OnBtnPart2SignClick() {
   if (const auto park = FindPark(); park && park->target) {
     CameraViewMgr::Instance().LookAtTarget(park->target->Position());
   }

@@ -26,9 +26,9 @@ class PartButtonsProxy : public Tracked {
 
  private:
   std::optional<Park> FindPark() const { return findPark_ ? findPark_() : std::nullopt; }
-  void RefreshVisibility(const std::optional<Park>& park);
+  void RefreshPartButtonVisibility(const std::optional<Park>& park);
   void OnBtnPart1Click();
-  void OnBtnPart2Click();
+  void OnBtnPart2SignClick();
 
   ParkSource findPark_;
   Handle<PointerTarget> btnPart1_;
@@ -36,7 +36,7 @@ class PartButtonsProxy : public Tracked {
   Handle<Node> btnPart1Sign_;
   Handle<Node> btnPart2Sign_;
   bool isRecycleModuleUnlocked_ = false;
-  double nextVisibilityCheckTime_ = 0;
+  double nextPartButtonVisibilityCheckTime_ = 0;
 };
 
 }  // namespace millrace

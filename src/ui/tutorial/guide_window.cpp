@@ -78,6 +78,12 @@ void GuideWindow::SetData(TutorialStatus step) {
     case TutorialStatus::ClickHouse:
       if (const auto house = House()) PointAt(house->houseRoot, kHoleSize);
       break;
+    case TutorialStatus::WaitWindowOpen:
+      // One without an opening animation has reported before this step began.
+      if (const auto window = UpgradeHouseWindow::Instance(); window && window->IsFullyOpen()) {
+        EndStep(step);
+      }
+      break;
     case TutorialStatus::UnlockFirstWorker:
       GuideToWorker();
       break;
@@ -142,17 +148,22 @@ void GuideWindow::SetTipsDesc(std::string_view key) {
 }
 
 void GuideWindow::PointAt(Node* target, Vec2 maskSize) {
-  target_ = target;
-  if (maskRectTrans_) maskRectTrans_->SetSize(maskSize);
-  NQTools::SetExpandActive(click2GO_, true);
-  FollowTarget();
+  SetMask(target, maskSize);
+  SetClickGO(true);
 }
 
 void GuideWindow::Watch() {
-  target_ = nullptr;
-  if (maskRectTrans_) maskRectTrans_->SetSize(kWholeScreen);
-  NQTools::SetExpandActive(click2GO_, false);
+  SetMask(nullptr, kWholeScreen);
+  SetClickGO(false);
 }
+
+void GuideWindow::SetMask(Node* target, Vec2 maskSize) {
+  target_ = target;
+  if (maskRectTrans_) maskRectTrans_->SetSize(maskSize);
+  FollowTarget();
+}
+
+void GuideWindow::SetClickGO(bool show) { NQTools::SetExpandActive(click2GO_, show); }
 
 void GuideWindow::FollowTarget() {
   if (!target_ || !maskRectTrans_) return;

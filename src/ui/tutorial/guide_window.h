@@ -34,6 +34,8 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
   void PointAt(Node* target, Vec2 maskSize);
   // Leaves the whole screen undimmed, with nothing to point at.
   void Watch();
+  void SetMask(Node* target, Vec2 maskSize);
+  void SetClickGO(bool show);
   void FollowTarget();
 
   Handle<RectTransform> maskRectTrans_;

@@ -25,59 +25,65 @@ bool IsNewFloorShown() { return WindowMgr::Instance().IsOpen(TypeName<NewFloorWi
 void RecycleModuleTutorial::Init() {
   using Self = RecycleModuleTutorial;
   Send::RegisterMsg(SendType::FloorUnlock, this, &Self::OnFloorUnlock);
-  Send::RegisterMsg(SendType::NewFloorWindowClosed, this, &Self::ScheduleRetry);
-  Send::RegisterMsg(SendType::FactoryRecycleModuleUnlockButtonClick, this, &Self::Finish);
+  Send::RegisterMsg(SendType::NewFloorWindowClosed, this,
+                    &Self::ScheduleRecycleModuleTutorialRetry);
+  Send::RegisterMsg(SendType::FactoryRecycleModuleUnlockButtonClick, this,
+                    &Self::FinishRecycleModuleSideTutorial);
   Send::RegisterMsg(SendType::FactoryRecycleModuleStateRefresh, this, &Self::OnStateRefresh);
+}
+
+void RecycleModuleTutorial::Clear() {
+  FinishRecycleModuleSideTutorial();
+  ClearPendingRecycleModuleTutorial();
+  Send::UnregisterAll(this);
 }
 
 void RecycleModuleTutorial::OnFloorUnlock(const Payload& payload) {
   const std::optional<int> floorID = payload.Find<int>(0);
   if (floorID && FloorInfo::LocalFloorID(*floorID) >= RECYCLE_MODULE_MIN_LOCAL_FLOOR_ID) {
-    Request(CurWorldID());
+    TryRequestRecycleModuleTutorial(CurWorldID());
   }
 }
 
 void RecycleModuleTutorial::OnStateRefresh(const Payload& payload) {
   const int current = FactoryMgr::Instance().CurFactoryID();
-  if (payload.Find<int>(0) == current && UnlockButton()) Request(FactoryMgr::GetWorldID(current));
+  if (payload.Find<int>(0) == current && UnlockButton())
+    TryRequestRecycleModuleTutorial(FactoryMgr::GetWorldID(current));
 }
 
-void RecycleModuleTutorial::Request(int worldID) {
+void RecycleModuleTutorial::TryRequestRecycleModuleTutorial(int worldID) {
   if (worldID != CurWorldID() || SideTutorial::HasShownRecycleModule(worldID)) return;
   pendingWorldID_ = worldID;
-  if (!IsNewFloorShown()) ScheduleRetry();
+  if (!IsNewFloorShown()) ScheduleRecycleModuleTutorialRetry();
 }
 
-void RecycleModuleTutorial::ScheduleRetry() {
+void RecycleModuleTutorial::ScheduleRecycleModuleTutorialRetry() {
   if (!pendingWorldID_ || hasRetryTask_) return;
   hasRetryTask_ = true;
   CallAfter(RECYCLE_MODULE_TUTORIAL_DELAY, this, [this] {
     hasRetryTask_ = false;
-    TryBegin();
+    TryBeginRecycleModuleTutorial();
   });
 }
 
-void RecycleModuleTutorial::TryBegin() {
-  if (pendingWorldID_ != CurWorldID()) {
-    pendingWorldID_.reset();
-    return;
-  }
+void RecycleModuleTutorial::TryBeginRecycleModuleTutorial() {
+  if (pendingWorldID_ != CurWorldID()) return ClearPendingRecycleModuleTutorial();
   const Handle<Node> button = UnlockButton();
   if (!button || IsNewFloorShown()) {
-    ScheduleRetry();
+    ScheduleRecycleModuleTutorialRetry();
     return;
   }
-  pendingWorldID_.reset();
+  ClearPendingRecycleModuleTutorial();
   SideTutorial::MarkRecycleModuleShown(CurWorldID());
   CameraViewMgr::Instance().LookAtTarget(button->Position());
 
   constexpr auto kType = UntriggeredTutorialType::FactoryRecycleModuleUnlock;
   if (SideTutorial::HasTriggeredTutorial(kType)) return;
   SideTutorial::SetUntriggeredTutorial(kType, true);
-  PointAt(*button);
+  BeginRecycleModuleSideTutorialLock(*button);
 }
 
-void RecycleModuleTutorial::PointAt(Node& button) {
+void RecycleModuleTutorial::BeginRecycleModuleSideTutorialLock(Node& button) {
   CameraViewMgr& camera = CameraViewMgr::Instance();
   WindowMgr& windows = WindowMgr::Instance();
   lock_ = Lock{camera.IsCameraDragEnabled(), windows.IsOpen(kMainWindow)};
@@ -88,7 +94,7 @@ void RecycleModuleTutorial::PointAt(Node& button) {
   }
 }
 
-void RecycleModuleTutorial::Finish() {
+void RecycleModuleTutorial::FinishRecycleModuleSideTutorial() {
   const std::optional<Lock> lock = std::exchange(lock_, std::nullopt);
   if (!lock) return;
   CameraViewMgr::Instance().LockCameraDrag(!lock->wasCameraDragEnabled);

@@ -19,6 +19,9 @@ class RecycleModuleTutorial : public Tracked {
       : findUnlockButton_(std::move(findUnlockButton)) {}
 
   void Init();
+  // Lets the player go, and stops listening.
+  void Clear();
+  void ClearPendingRecycleModuleTutorial() { pendingWorldID_.reset(); }
 
  private:
   // What is taken from the player while the finger points at the button.
@@ -29,11 +32,11 @@ class RecycleModuleTutorial : public Tracked {
 
   void OnFloorUnlock(const Payload& payload);
   void OnStateRefresh(const Payload& payload);
-  void Request(int worldID);
-  void ScheduleRetry();
-  void TryBegin();
-  void PointAt(Node& button);
-  void Finish();
+  void TryRequestRecycleModuleTutorial(int worldID);
+  void ScheduleRecycleModuleTutorialRetry();
+  void TryBeginRecycleModuleTutorial();
+  void BeginRecycleModuleSideTutorialLock(Node& button);
+  void FinishRecycleModuleSideTutorial();
   Handle<Node> UnlockButton() const { return findUnlockButton_ ? findUnlockButton_() : nullptr; }
 
   FindButton findUnlockButton_;

@@ -8,10 +8,13 @@ namespace millrace {
 
 namespace {
 
+constexpr std::string_view RECYCLE_MODULE_CAMERA_WORLD_KEY_PREFIX =
+    "NQ_RECYCLE_MODULE_CAMERA_WORLD";
+
 std::string TriggeredKey(UntriggeredTutorialType type) { return "NQ_UNTUTORIAL_" + EnumName(type); }
 
 std::string CameraKey(int worldID) {
-  return fmt::format("NQ_RECYCLE_MODULE_CAMERA_WORLD_{}", worldID);
+  return fmt::format("{}_{}", RECYCLE_MODULE_CAMERA_WORLD_KEY_PREFIX, worldID);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class TutorialMgr : public Singleton<TutorialMgr> {
 
   // Starts the tutorial, or takes it up again from before the saved step.
   void Init();
+  // Ends the recycle park's tutorial for this run.
+  void Clear() { recycleModuleTutorial_.Clear(); }
 
   bool IsInTutorial() const { return status != TutorialStatus::None; }
   // Only at StartGame, ClickHouse or Item_Tutorial.

@@ -65,11 +65,17 @@ void FxCoinProxy::Spawn(const Flight& flight) {
   GetNode().SetLocalScale(Vec3(flight.size));
 
   const auto angle = static_cast<float>(Global<ScatterRandom>().Range(0, 360 + 1));
-  const Vec3 flyPos = spawnPos + AngleAxis(angle, kForward) * kUp * flight.radius;
+  const Vec3 flyPos = GetRotPos(spawnPos + kUp * flight.radius, spawnPos, angle, false);
   tweener_.Kill();
   tweener_ = tween::Move(&GetNode(), flyPos, kScatterSeconds).SetOwner(this).OnComplete([this] {
     Collect();
   });
+}
+
+Vec3 FxCoinProxy::GetRotPos(Vec3 point, Vec3 center, float angle, bool yAxis) {
+  const Vec3 axis = yAxis ? -kUp : kForward;  // Both turn +x toward the plane's other axis.
+  const Vec3 arm = point - center;
+  return center + AngleAxis(angle, axis) * (arm - axis * glm::dot(arm, axis));
 }
 
 Vec3 FxCoinProxy::OnCanvas(Vec3 point, bool worldToUI) {

@@ -29,6 +29,10 @@ class FxCoinProxy : public Component {
   // `count` icons that share the flight's value, `interval` seconds apart.
   static void ShowFlyEffect(FxCoinType type, Flight flight, int count, float interval = 0);
 
+  // `point` turned about `center` by so many degrees, in the centre's x-z plane with `yAxis` and
+  // else in its x-y plane.
+  static Vec3 GetRotPos(Vec3 point, Vec3 center, float angle, bool yAxis);
+
   void SetData(FxCoinType type);
   // Only the picture: it goes on paying into the balance that it last did.
   void SetData(std::string_view icon);

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "economy/boosts/boost_mgr.h"
 #include "engine/core/log.h"
 #include "foundation/object_pool.h"
+#include "foundation/tool_mgr.h"
 #include "ui/widgets/show_tip_text_proxy.h"
 #include "world/camera/camera_view_mgr.h"
 
@@ -11,14 +13,15 @@ namespace millrace {
 namespace {
 
 // Of the viewport, on both axes: a text that starts just outside may still drift in.
-constexpr Vec2 kShowTextViewRange{-0.2f, 1.2f};
+constexpr Vec2 ShowTextViewRange{-0.2f, 1.2f};
+constexpr float kGainTextScale = 3;
 
 }  // namespace
 
 void ShowTipMgr::ShowText(Vec3 position, std::string text, float scale, Color color,
                           float duration) {
-  if (!CameraViewMgr::Instance().IsWorldPointInView(position, kShowTextViewRange,
-                                                    kShowTextViewRange)) {
+  if (!CameraViewMgr::Instance().IsWorldPointInView(position, ShowTextViewRange,
+                                                    ShowTextViewRange)) {
     return;
   }
   const Handle<Node> object = ObjectPool::Instance().Get("Particle", "coinCount", false);
@@ -26,6 +29,11 @@ void ShowTipMgr::ShowText(Vec3 position, std::string text, float scale, Color co
   const Handle<ShowTipTextProxy> proxy = object->GetOrAdd<ShowTipTextProxy>();
   activeTexts_.push_back(proxy);
   proxy->Play(position, std::move(text), scale, color, duration);
+}
+
+void ShowTipMgr::ShowGain(Vec3 position, double gain) {
+  ShowText(position, "+" + ToolMgr::ACNum(gain) + BoostMgr::Instance().GetBoostMulDes(),
+           kGainTextScale);
 }
 
 void ShowTipMgr::ShowNumber(Vec3 position, int number, float duration) {

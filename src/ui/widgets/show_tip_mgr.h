@@ -22,6 +22,8 @@ class ShowTipMgr : public Singleton<ShowTipMgr> {
   // no animation.
   void ShowText(Vec3 position, std::string text, float scale = 1, Color color = kTemplateColor,
                 float duration = DEFAULT_DURATION);
+  // "+12K", with the boost that multiplies it, if one does.
+  void ShowGain(Vec3 position, double gain);
   void ShowNumber(Vec3 position, int number, float duration = DEFAULT_DURATION);
   void ShowNumberWithSign(Vec3 position, int number, float duration = DEFAULT_DURATION);
 

@@ -51,6 +51,10 @@ void CameraController::OnEnable() {
 void CameraController::CustomUpdate() {
   if (!OpenCameraUpdate) return;
   UpdateDragCamera();
+  UpdateZoomCamera();
+}
+
+void CameraController::UpdateZoomCamera() {
   if (!OpenCameraZoom) return;
   if (Host::Get().IsMobile()) {
     HandleTouchZoom();
@@ -60,8 +64,10 @@ void CameraController::CustomUpdate() {
 }
 
 void CameraController::LateUpdate() {
-  if (!OpenCameraUpdate || !(OpenCameraDrag || OpenCameraZoom)) return;
+  if (OpenCameraUpdate && (OpenCameraDrag || OpenCameraZoom)) UpdateCameraTransform();
+}
 
+void CameraController::UpdateCameraTransform() {
   Node& node = GetNode();
   if (SqrDistance(node.Position(), targetPos_) < kArrivedSqrDistance) {
     innerBlockDrag_ = zoomLimitEasing_ = false;
@@ -103,7 +109,7 @@ void CameraController::SetCameraView(float value, bool useAni) {
 }
 
 void CameraController::SetCameraPos(Vec3 pos, bool isAllowOuter) {
-  targetPos_ = EnableViewBlockRange && !isAllowOuter ? LimitToQuad(pos, Edge::Inner) : pos;
+  targetPos_ = EnableViewBlockRange && !isAllowOuter ? LimitPosition(pos, Edge::Inner) : pos;
   GetNode().SetPosition(targetPos_);
 }
 
@@ -119,7 +125,7 @@ void CameraController::SetViewableCameraArea(ViewableCameraArea* maxArea,
   maxArea->RefreshAreaPoints();
   minArea->RefreshAreaPoints();
   if (refreshCurrentPosition && EnableViewBlockRange && !UseCycleLimit &&
-      LimitToQuad(targetPos_, Edge::Inner) != targetPos_) {
+      IsOutOfBounds(targetPos_, Edge::Inner)) {
     SetCameraPos(targetPos_, false);
   }
 }
@@ -158,7 +164,7 @@ void CameraController::Grab() {
 
 Vec3 CameraController::LimitDrag(Vec3 pos, Edge edge) const {
   if (!EnableViewBlockRange) return pos;
-  return UseCycleLimit ? LimitToCircle(pos) : LimitToQuad(pos, edge);
+  return UseCycleLimit ? LimitPosition(pos) : LimitPosition(pos, edge);
 }
 
 // --- Zoom ---
@@ -194,9 +200,8 @@ float CameraController::GetTouchDistanceChange() {
 }
 
 void CameraController::EaseTargetIntoBounds() {
-  const Vec3 inside = LimitToQuad(targetPos_, Edge::Inner);
-  if (inside == targetPos_) return;
-  targetPos_ = inside;
+  if (!IsOutOfBounds(targetPos_, Edge::Inner)) return;
+  targetPos_ = LimitPosition(targetPos_, Edge::Inner);
   zoomLimitEasing_ = true;
 }
 
@@ -229,14 +234,17 @@ Quad CameraController::Corners(Edge edge) const {
   return corners;
 }
 
-Vec3 CameraController::LimitToQuad(Vec3 pos, Edge edge) const {
-  const Quad corners = Corners(edge);
-  if (CameraTool::IsPointInsideQuad({pos.x, pos.z}, corners)) return pos;
-  const Vec2 onEdge = CameraTool::FindClosestPoint({pos.x, pos.z}, corners);
+bool CameraController::IsOutOfBounds(Vec3 pos, Edge edge) const {
+  return !CameraTool::IsPointInsideQuad({pos.x, pos.z}, Corners(edge));
+}
+
+Vec3 CameraController::LimitPosition(Vec3 pos, Edge edge) const {
+  if (!IsOutOfBounds(pos, edge)) return pos;
+  const Vec2 onEdge = CameraTool::FindClosestPoint({pos.x, pos.z}, Corners(edge));
   return {onEdge.x, pos.y, onEdge.y};
 }
 
-Vec3 CameraController::LimitToCircle(Vec3 pos) const {
+Vec3 CameraController::LimitPosition(Vec3 pos) const {
   const float radius = Lerp(MaxCycleLimitRadius, MinCycleLimitRadius, HeightRate());
   const Vec3 centre{CycleLimitCenter.x, pos.y, CycleLimitCenter.y};
   return Distance(pos, centre) > radius ? centre + Normalized(pos - centre) * radius : pos;

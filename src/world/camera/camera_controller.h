@@ -63,11 +63,13 @@ class CameraController : public Component {
   void Awake() override;
   void OnEnable() override;
   void LateUpdate() override;
+  void UpdateCameraTransform();
 
   void UpdateDragCamera();
   void Grab();
   Vec3 LimitDrag(Vec3 pos, Edge edge) const;
 
+  void UpdateZoomCamera();
   void HandleTouchZoom();
   void HandleMouseScroll();
   float GetTouchDistanceChange();
@@ -78,9 +80,10 @@ class CameraController : public Component {
   Vec3 GetMousePointInPlane(float y, Vec2 scenePos) const;
   float HeightRate() const;
   Quad Corners(Edge edge) const;
-  // Each gives `pos` itself when that is within the bounds.
-  Vec3 LimitToQuad(Vec3 pos, Edge edge) const;
-  Vec3 LimitToCircle(Vec3 pos) const;
+  bool IsOutOfBounds(Vec3 pos, Edge edge) const;
+  // To that quad, or to the circle. Each gives `pos` itself when that is within the bounds.
+  Vec3 LimitPosition(Vec3 pos, Edge edge) const;
+  Vec3 LimitPosition(Vec3 pos) const;
 
   Handle<Camera> camera_;
   Vec3 targetPos_ = kZero;

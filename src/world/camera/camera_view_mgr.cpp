@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "foundation/send.h"
-#include "ui/tutorial/tutorial_mgr.h"
 #include "ui/framework/ui_root_two_d.h"
+#include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_controller.h"
 #include "world/factory_view.h"
 #include "world/factory_view_mgr.h"
@@ -20,6 +20,12 @@ using Veltro::ZQCamera::ViewableCameraArea;
 constexpr Vec3 kResetPosition{14, 25.8f, 15};
 constexpr float kResetSize = 16;
 constexpr float kDragShareOfScreen = 0.1f;
+
+// Beside the camera. An area's name ends in its index.
+constexpr std::string_view MAX_AREA_GROUP_PATH = "MaxAreaGroup";
+constexpr std::string_view MIN_AREA_GROUP_PATH = "MinAreaGroup";
+constexpr std::string_view MAX_AREA_NAME_PREFIX = "MaxArea_";
+constexpr std::string_view MIN_AREA_NAME_PREFIX = "MinArea_";
 
 // The aspect is a float widened to double, by which a 3:5 screen just counts as a tablet.
 ScreenType ScreenTypeOf(double aspect) {
@@ -35,8 +41,6 @@ void CameraViewMgr::Init() {
   uiCamera_ = &UIRootTwoD::UICamera();
   if (m_camera) cameraController_ = m_camera->GetNode().Require<CameraController>();
 
-  const Vec2 screen = Host::Get().screenSize;
-  dragDistanceThreshold_ = kDragShareOfScreen * std::min(screen.x, screen.y);
   InitScreenType();
   InitMsg();
   OnFactoryChange();
@@ -53,9 +57,11 @@ void CameraViewMgr::InitMsg() {
 void CameraViewMgr::ClearMsg() { Send::UnregisterAll(this); }
 
 void CameraViewMgr::Update() {
+  if (screenSize_ != Host::Get().screenSize) InitScreenType();
   UpdateDragDistance();
   UpdateFollowTarget();
-  if (cameraController_ && !TutorialMgr::Instance().IsInTutorial()) cameraController_->CustomUpdate();
+  if (cameraController_ && !TutorialMgr::Instance().IsInTutorial())
+    cameraController_->CustomUpdate();
   UpdateCloset();
 }
 
@@ -71,8 +77,9 @@ void CameraViewMgr::RefreshCamera() {
 }
 
 void CameraViewMgr::InitScreenType() {
-  const Vec2 screen = Host::Get().screenSize;
-  screenType = ScreenTypeOf(screen.x / screen.y);
+  screenSize_ = Host::Get().screenSize;
+  screenType = ScreenTypeOf(screenSize_.x / screenSize_.y);
+  dragDistanceThreshold_ = kDragShareOfScreen * std::min(screenSize_.x, screenSize_.y);
 }
 
 // --- Moves and locks ---
@@ -132,7 +139,8 @@ void CameraViewMgr::UpdateDragDistance() {
   } else if (Input::PointerReleased()) {
     isDragging_ = false;  // The verdict stays, for whoever handles the release.
   }
-  if (isDragging_ && glm::distance(lastDragStartPos_, Input::PointerPosition()) > dragDistanceThreshold_) {
+  if (isDragging_ &&
+      glm::distance(lastDragStartPos_, Input::PointerPosition()) > dragDistanceThreshold_) {
     isDragDistanceExceeded_ = true;
   }
 }
@@ -150,8 +158,8 @@ void CameraViewMgr::SetCameraViewArea(int areaIndex) {
 
 void CameraViewMgr::RefreshCameraViewArea() {
   if (!cameraController_) return;
-  const auto max = FindCameraArea("MaxAreaGroup", "MaxArea_");
-  const auto min = FindCameraArea("MinAreaGroup", "MinArea_");
+  const auto max = FindCameraArea(MAX_AREA_GROUP_PATH, MAX_AREA_NAME_PREFIX);
+  const auto min = FindCameraArea(MIN_AREA_GROUP_PATH, MIN_AREA_NAME_PREFIX);
   if (!max || !min) {
     return Log::Warning("CameraViewMgr 未找到相机可视区域 index={}", currentCameraAreaIndex_);
   }
@@ -210,7 +218,8 @@ void CameraViewMgr::UpdateCloset() {
 void CameraViewMgr::OnCameraToLastLockFloor() { LookAtTarget(newUnlockTargetPos_); }
 
 void CameraViewMgr::CameraToLastLockFloor() {
-  if (cameraController_) cameraController_->FocusMove(newUnlockTargetPos_, false);
+  if (!cameraController_) return;
+  cameraController_->SetCameraPos(cameraController_->GetTargetPos(newUnlockTargetPos_, -1), false);
 }
 
 }  // namespace millrace

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "foundation/singleton.h"
@@ -88,6 +87,7 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
   int nextTruckLevel_ = 0;
   bool isClosest_ = false;
 
+  Vec2 screenSize_{0};  // For which the screen type and the drag threshold were worked out.
   Vec2 lastDragStartPos_{0};
   float dragDistanceThreshold_ = 50;  // Pixels.
   bool isDragging_ = false;

@@ -8,6 +8,7 @@
 namespace millrace {
 
 class FactoryInfo;
+class UpgradeHouseWindow;
 
 // The workers' house. A tap opens its upgrade window, and a hint pulses over the roof while there
 // is something to buy there. Workers appear at its door.
@@ -27,6 +28,10 @@ class FactoryHouseProxy : public ViewBase {
   void TempHideBuild();
   void PlayBuildAnim(Action onCallBack = {});
   void OnClick();
+  // The house window as a truck's ways to it open it: on the trucks' page.
+  void OpenTruckPage();
+  // Turns the camera to the house, and leaves room for its window below.
+  void LookAtHouse() const;
 
   // The first of equally near ones; empty when the house has none.
   Handle<Node> GetNearestSubmitPos(Vec3 pos) const;
@@ -35,6 +40,7 @@ class FactoryHouseProxy : public ViewBase {
   const Handle<Node> workerSpawnPos;
 
  private:
+  Handle<UpgradeHouseWindow> OpenWindow();
   // The finished house, the rising one, or neither.
   void ShowModel(const Node* shown);
 

@@ -76,7 +76,8 @@ bool FactoryUI::IsCanRefresh() {
 bool FactoryUI::CanUnlock() const { return floorInfo_ && floorInfo_->CanUnlock(); }
 
 void FactoryUI::RefreshUI() {
-  const auto spot = IsCanRefresh()
+  const auto spot =
+      IsCanRefresh()
           ? factoryView_->factoryUnlockProxy->GetUnlockPosByFloorID(floorInfo_->GetFloorID())
           : std::nullopt;
   ItemGO->SetActive(spot.has_value());
@@ -175,9 +176,12 @@ void FactoryUI::OnSkipClick() {
 
 void FactoryUI::OnADClick() {
   if (!floorInfo_) return;
-  MyAdManager::Instance().ShowRewardAD(AdType::skip_unlock_time, Guard(this, [this] {
-    if (floorInfo_) floorInfo_->TrySkipUnlockTime(UnLockType::AD);
-  }));
+  MyAdManager::Instance().ShowRewardAD(AdType::skip_unlock_time,
+                                       Guard(this, [this] { SuccessAD(); }));
+}
+
+void FactoryUI::SuccessAD() {
+  if (floorInfo_) floorInfo_->TrySkipUnlockTime(UnLockType::AD);
 }
 
 }  // namespace millrace

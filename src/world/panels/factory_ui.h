@@ -11,8 +11,8 @@ class Image;
 class Text;
 
 // The panel that hovers over the plot of the first floor not yet unlocked. It offers the building,
-// or first a permit and then a countdown that can be skipped. A floor without an unlock spot, such as
-// a truck, has no panel.
+// or first a permit and then a countdown that can be skipped. A floor without an unlock spot, such
+// as a truck, has no panel.
 class FactoryUI : public Tracked {
  public:
   explicit FactoryUI(Node* itemGO);
@@ -42,6 +42,7 @@ class FactoryUI : public Tracked {
   void Unlock();
   void OnSkipClick();
   void OnADClick();
+  void SuccessAD();
 
   FactoryView* factoryView_ = nullptr;
   FloorInfo* floorInfo_ = nullptr;

@@ -12,9 +12,9 @@
 #include "foundation/shell.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
-#include "ui/widgets/click_proxy.h"
 #include "ui/floors/reset_floor_window.h"
 #include "ui/framework/window_mgr.h"
+#include "ui/widgets/click_proxy.h"
 #include "ui/widgets/controls.h"
 #include "world/factory_view.h"
 #include "world/floor_view.h"
@@ -86,7 +86,7 @@ void FloorUI::RefreshHints() {
   NQTools::SetExpandActive(upgradeTipsGO_, upgradeHint);
   NQTools::SetExpandActive(resetTipsGO_, resetHint);
   NQTools::SetExpandActive(tipsTotalGO_, upgradeHint || resetHint);
-  if (upgradeHint) PulseWhileShown(scaleTween_, tipsTotalGO_, kHintPulseScale, upgradeTipsGO_);
+  if (upgradeHint) PlayLoopScale(scaleTween_, tipsTotalGO_, kHintPulseScale, upgradeTipsGO_);
 }
 
 void FloorUI::RefreshPanel() {
@@ -99,7 +99,8 @@ void FloorUI::RefreshPanel() {
     SetLabel(txtCost_, ToolMgr::ACNum(floor.GetUpgradeCost()));
   }
 
-  for (int i = 0; i < std::ssize(starList_); ++i) NQTools::SetExpandActive(starList_[i], i < floor.GetShowStep());
+  for (int i = 0; i < std::ssize(starList_); ++i)
+    NQTools::SetExpandActive(starList_[i], i < floor.GetShowStep());
   if (imgFill_) imgFill_->SetFillAmount(floor.GetStepProgress());
 
   const bool offersReset = floor.CanPrestigeUpgrade();
@@ -137,7 +138,8 @@ void FloorUI::SetOpen(bool open) {
 void FloorUI::OnClickAreaClick() {
   Log::Warning("点击到了UI显示区域");
   if (isOpen || !floorInfo_) return;
-  floorView_->factoryView->totalFloorUIControlProxy->SwitchOpenFloorUI(floorInfo_->RefFloor().FloorID);
+  floorView_->factoryView->totalFloorUIControlProxy->SwitchOpenFloorUI(
+      floorInfo_->RefFloor().FloorID);
 }
 
 void FloorUI::OnUpgradeClick() {

@@ -13,9 +13,12 @@ namespace {
 
 constexpr float kTapTolerance = 6;  // Pixels.
 
-bool IsOnAPad(Vec2 pointer) {
+Handle<Collider> GetFirstFloorUIColliderUnderMouse() {
   const Handle<Camera> camera = Camera::Main();
-  return camera && Physics::Raycast(camera->ScreenRay(pointer), MaskOf(Layer::FloorUI));
+  if (!camera) return nullptr;
+  const auto hit =
+      Physics::Raycast(camera->ScreenRay(Input::PointerPosition()), MaskOf(Layer::FloorUI));
+  return hit ? hit->collider : nullptr;
 }
 
 }  // namespace
@@ -23,8 +26,9 @@ bool IsOnAPad(Vec2 pointer) {
 void TotalFloorUIControlProxy::Update() {
   const Vec2 pointer = Input::PointerPosition();
   if (Input::PointerPressed()) mouseDownPos_ = pointer;
-  const bool tapped = Input::PointerReleased() && glm::distance(pointer, mouseDownPos_) <= kTapTolerance;
-  if (tapped && !IsOnAPad(pointer)) SwitchOpenFloorUI(kNoFloor);
+  const bool tapped =
+      Input::PointerReleased() && glm::distance(pointer, mouseDownPos_) <= kTapTolerance;
+  if (tapped && !GetFirstFloorUIColliderUnderMouse()) SwitchOpenFloorUI(kNoFloor);
 }
 
 void TotalFloorUIControlProxy::SwitchOpenFloorUI(int floorID) {

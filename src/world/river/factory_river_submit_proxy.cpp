@@ -20,7 +20,7 @@ void FactoryRiverSubmitProxy::ClearData() {
 void FactoryRiverSubmitProxy::Update() {
   RiverSearchBudget budget{MAX_SEARCH_CELLS_PER_FRAME, MAX_SEARCH_POINTS_PER_FRAME};
   for (const auto& request : std::views::reverse(requestList_)) {
-    request->Process(riverCacheList_, budget);
+    request->ProcessRequest(riverCacheList_, budget);
   }
   std::erase_if(requestList_, [](const auto& request) { return request->IsDone(); });
 }

@@ -1,6 +1,5 @@
 #include "world/river/rigid_wood_mono_view.h"
 
-#include "economy/boosts/boost_mgr.h"
 #include "economy/factory/factory_info.h"
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/frame_time.h"
@@ -8,7 +7,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/fields.h"
-#include "foundation/tool_mgr.h"
 #include "ui/widgets/show_tip_mgr.h"
 #include "world/river/factory_drop_in_river_proxy.h"
 #include "world/river/rigid_wood_physics_optimizer.h"
@@ -17,7 +15,7 @@ namespace millrace {
 namespace {
 
 constexpr float kGravity = Physics::kGravity.y;
-constexpr float kLowFriction = 0.02f;
+
 // A log meets the water when it sinks below the banks, but not in the first moments of its throw.
 constexpr float kContactY = -0.25f;
 constexpr float kEarliestContact = 0.2f;
@@ -26,7 +24,6 @@ constexpr float kEndZ = 50;
 constexpr float kBottomY = -10;
 // Of the text that shows what it has paid.
 constexpr float kTextHeight = 3;
-constexpr float kTextScale = 3;
 
 }  // namespace
 
@@ -39,6 +36,7 @@ void RigidWoodMonoView::Describe(Fields& field) {
   field("dampingFactor", dampingFactor);
   field("springStrength", springStrength);
   field("waterFlowForce", waterFlowForce);
+  field("lowDynamicFriction", lowDynamicFriction);
 }
 
 void RigidWoodMonoView::Awake() {
@@ -47,7 +45,7 @@ void RigidWoodMonoView::Awake() {
   rb_->mass = 1;
   col_ = node.GetOrAdd<CapsuleCollider>();
   col_->SetEnabled(false);
-  col_->friction = kLowFriction;
+  col_->friction = lowDynamicFriction;
   physicsOptimizer_ = node.GetOrAdd<RigidWoodPhysicsOptimizer>();
   physicsOptimizer_->Init(*this, *rb_, *col_);
 }
@@ -90,15 +88,14 @@ void RigidWoodMonoView::FixedUpdate() {
   if (ignoreWaterForceTime_ > 0) {
     ignoreWaterForceTime_ -= FrameTime::kPhysicsStep;
   } else {
-    if (col_->Enabled() && y <= noBuoyancyCenterY)
-      physicsOptimizer_->AllowOptimizeAfterEnterRiver();
+    TryAllowPhysicsOptimize(y);
     ApplyBuoyancyOptimized(y);
     ApplyWaterFlow(y);
   }
   CheckAutoDestroy();
 }
 
-void RigidWoodMonoView::Update() { Age(FrameTime::Delta()); }
+void RigidWoodMonoView::Update() { TickLifetime(FrameTime::Delta()); }
 
 // A log may spin and roll, but never stands on end.
 void RigidWoodMonoView::LateUpdate() {
@@ -112,8 +109,11 @@ void RigidWoodMonoView::OnWaterContact() {
   FactoryInfo* factory = gain > 0 ? FactoryMgr::Instance().GetCurrentFactory() : nullptr;
   if (!factory) return;
   factory->AddCoin(gain);
-  const std::string text = "+" + ToolMgr::ACNum(gain) + BoostMgr::Instance().GetBoostMulDes();
-  ShowTipMgr::Instance().ShowText(GetNode().Position() + kUp * kTextHeight, text, kTextScale);
+  ShowTipMgr::Instance().ShowGain(GetNode().Position() + kUp * kTextHeight, gain);
+}
+
+void RigidWoodMonoView::TryAllowPhysicsOptimize(float y) {
+  if (col_->Enabled() && y <= noBuoyancyCenterY) physicsOptimizer_->AllowOptimizeAfterEnterRiver();
 }
 
 void RigidWoodMonoView::ApplyBuoyancyOptimized(float y) {
@@ -130,7 +130,7 @@ void RigidWoodMonoView::ApplyWaterFlow(float y) {
 
 void RigidWoodMonoView::TickSimpleMode(float deltaTime) {
   if (!GetNode().ActiveSelf()) return;
-  Age(deltaTime);
+  TickLifetime(deltaTime);
   CheckAutoDestroy();
 }
 
@@ -138,8 +138,12 @@ void RigidWoodMonoView::TickPhysicsOptimizer(float deltaTime) {
   physicsOptimizer_->Tick(deltaTime);
 }
 
-void RigidWoodMonoView::Age(float deltaTime) {
+void RigidWoodMonoView::TickLifetime(float deltaTime) {
   liveTime_ += deltaTime;
+  CheckShortLifetimeByPosition(deltaTime);
+}
+
+void RigidWoodMonoView::CheckShortLifetimeByPosition(float deltaTime) {
   shortLifetimeCheckTime_ += deltaTime;
   if (shortLifetimeCheckTime_ < SHORT_LIFETIME_CHECK_INTERVAL) return;
   shortLifetimeCheckTime_ = 0;

@@ -12,8 +12,8 @@ class RigidWoodPhysicsOptimizer;
 class Rigidbody;
 
 // One log in the river. It is thrown with its collider off, pays its coin when it first meets the
-// water, floats on a damped spring, drifts toward +z, and leaves at the river's end or when its life
-// runs out. Far from the camera its optimizer switches it off and moves it by hand.
+// water, floats on a damped spring, drifts toward +z, and leaves at the river's end or when its
+// life runs out. Far from the camera its optimizer switches it off and moves it by hand.
 class RigidWoodMonoView : public Component {
  public:
   static constexpr float WATER_FLOW_FORCE_MUL = 2;
@@ -51,6 +51,7 @@ class RigidWoodMonoView : public Component {
   float dampingFactor = 1.2f;
   float springStrength = 25;
   float waterFlowForce = 1;
+  float lowDynamicFriction = 0.02f;
 
  private:
   void Awake() override;
@@ -61,7 +62,9 @@ class RigidWoodMonoView : public Component {
   void OnWaterContact();
   void ApplyBuoyancyOptimized(float y);
   void ApplyWaterFlow(float y);
-  void Age(float deltaTime);
+  void TryAllowPhysicsOptimize(float y);
+  void TickLifetime(float deltaTime);
+  void CheckShortLifetimeByPosition(float deltaTime);
   void CheckAutoDestroy();
 
   Handle<Rigidbody> rb_;

@@ -51,12 +51,23 @@ void RigidWoodPhysicsOptimizer::Tick(float deltaTime) {
   viewCheckTimer_ -= deltaTime;
   if (viewCheckTimer_ > 0) return;
   viewCheckTimer_ = VIEW_CHECK_INTERVAL;
-  if (isSimpleMode_ && IsInViewRange(PRE_SYNC_RANGE)) GetNode().SetPosition(virtualPosition_);
-  SetSimpleMode(!IsInViewRange(isSimpleMode_ ? FULL_PHYSICS_ENTER_RANGE : FULL_PHYSICS_EXIT_RANGE));
+  SyncTransformInPreView();
+  SetSimpleMode(!ShouldUseFullPhysics());
 }
 
-bool RigidWoodPhysicsOptimizer::IsInViewRange(Vec2 range) const {
-  return CameraViewMgr::Instance().IsWorldPointInView(owner_->CurrentPosition(), range, range);
+bool RigidWoodPhysicsOptimizer::IsInViewRange(Vec2 xRange, Vec2 yRange) const {
+  return CameraViewMgr::Instance().IsWorldPointInView(owner_->CurrentPosition(), xRange, yRange);
+}
+
+bool RigidWoodPhysicsOptimizer::ShouldUseFullPhysics() const {
+  return isSimpleMode_ ? IsInViewRange(FULL_PHYSICS_ENTER_X_RANGE, FULL_PHYSICS_ENTER_Y_RANGE)
+                       : IsInViewRange(FULL_PHYSICS_EXIT_X_RANGE, FULL_PHYSICS_EXIT_Y_RANGE);
+}
+
+void RigidWoodPhysicsOptimizer::SyncTransformInPreView() {
+  if (isSimpleMode_ && IsInViewRange(PRE_SYNC_X_RANGE, PRE_SYNC_Y_RANGE)) {
+    GetNode().SetPosition(virtualPosition_);
+  }
 }
 
 void RigidWoodPhysicsOptimizer::SetSimpleMode(bool useSimpleMode) {
@@ -99,21 +110,35 @@ void RigidWoodPhysicsOptimizer::TickSimpleDrift(float deltaTime) {
   const float seconds = std::exchange(simpleTickTimer_, 0);
   virtualPosition_ = Drifted(seconds);
 
-  visibleSyncTimer_ += seconds;
-  if (visibleSyncTimer_ >= VISIBLE_SYNC_INTERVAL) {
-    visibleSyncTimer_ = 0;
-    GetNode().SetPosition(virtualPosition_);
-  }
+  TickVisibleTransformSync(seconds);
   owner_->TickSimpleMode(seconds);
 }
 
+void RigidWoodPhysicsOptimizer::TickVisibleTransformSync(float seconds) {
+  visibleSyncTimer_ += seconds;
+  if (visibleSyncTimer_ < VISIBLE_SYNC_INTERVAL) return;
+  visibleSyncTimer_ = 0;
+  GetNode().SetPosition(virtualPosition_);
+}
+
 Vec3 RigidWoodPhysicsOptimizer::Drifted(float seconds) {
-  const RiverColliderShapeCacheMono* river = currentRiverShape_;
-  if (!river || !river->IsValidRiverShape() || !river->ContainsWorldPoint(virtualPosition_)) {
-    river = currentRiverShape_ = RiverColliderShapeCacheMono::FindNearest(virtualPosition_);
-  }
+  const RiverColliderShapeCacheMono* river = GetCurrentRiverShape();
   const Vec3 ahead = virtualPosition_ + kForward * simpleDriftSpeed * seconds;
   return river ? ClampSimplePositionInRiver(*river, ahead) : WithY(ahead, owner_->targetCenterY);
+}
+
+const RiverColliderShapeCacheMono* RigidWoodPhysicsOptimizer::GetCurrentRiverShape() {
+  const RiverColliderShapeCacheMono* last = currentRiverShape_;
+  if (last && last->IsValidRiverShape() && last->ContainsWorldPoint(virtualPosition_)) return last;
+  return currentRiverShape_ = RiverColliderShapeCacheMono::FindNearest(virtualPosition_);
+}
+
+Vec2 RigidWoodPhysicsOptimizer::GetPileLocalPoint(const RiverColliderShapeCacheMono& river,
+                                                  float localZ) const {
+  const Rect box = river.GetLocalBounds();
+  const float z = Clamp(localZ, box.min.y, box.max.y);
+  const Vec2 banks = river.TryGetLocalXRangeAtZFast(z).value_or(Vec2(box.min.x, box.max.x));
+  return {Lerp(banks[0], banks[1], pilePlace_.ShareAcross()), z};
 }
 
 Vec3 RigidWoodPhysicsOptimizer::ClampSimplePositionInRiver(const RiverColliderShapeCacheMono& river,
@@ -123,15 +148,16 @@ Vec3 RigidWoodPhysicsOptimizer::ClampSimplePositionInRiver(const RiverColliderSh
   if (!pileZ) return virtualPosition_;
   if (wasWaiting) position.z = *pileZ;
 
-  const Vec2 local = river.WorldToLocalPointXZ(position);
   if (position.z <= RiverPilePlace::PILE_ZONE_START_Z) {
-    return river.GetWorldPoint(river.ClampLocalPoint(local));
+    return river.TryEvaluateWorldPointFast(position)->closest;
   }
+  const Vec2 local = river.WorldToLocalPointXZ(position);
   const float localZ = river.WorldToLocalPointXZ({position.x, position.y, *pileZ}).y;
-  const Vec2 toSlot = river.GetLocalPointAcross(localZ, pilePlace_.ShareAcross()) - local;
+  const Vec2 toSlot = GetPileLocalPoint(river, localZ) - local;
   constexpr float kLongestStep = PILE_MOVE_SPEED * SIMPLE_TICK_INTERVAL;
   const float distance = glm::length(toSlot);
-  return river.GetWorldPoint(local + toSlot * (distance > kLongestStep ? kLongestStep / distance : 1));
+  return river.GetWorldPoint(local +
+                             toSlot * (distance > kLongestStep ? kLongestStep / distance : 1));
 }
 
 }  // namespace millrace

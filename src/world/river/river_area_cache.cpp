@@ -28,11 +28,12 @@ void RiverAreaCache::RefreshWaterPointCache() {
   const float step = area.SampleStep();
   gridCellSize_ = std::max(2 * step, MIN_GRID_CELL_SIZE);
   waterPointGrid_.clear();
+  if (!area.HasValidPolygon()) return;
 
-  const Rect box = area.Outline().Bounds();
+  const Rect box = area.GetLocalBounds();
   for (float x = box.min.x; x <= box.max.x; x += step) {
     for (float z = box.min.y; z <= box.max.y; z += step) {
-      if (!area.Outline().Contains({x, z})) continue;
+      if (!area.ContainsLocalPoint({x, z})) continue;
       const Vec3 point = area.GetWorldPoint({x, z});
       if (!IsPointWalkable(point, area.BridgeWalkableRejectDistance())) AddWaterPointToGrid(point);
     }

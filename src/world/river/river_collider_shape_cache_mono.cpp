@@ -27,18 +27,25 @@ void RiverColliderShapeCacheMono::OnEnable() {
   Global<ActiveRiverShape>().shape = this;
 }
 
-void RiverColliderShapeCacheMono::OnDisable() { Roster<RiverColliderShapeCacheMono>::Leave(this); }
+void RiverColliderShapeCacheMono::OnDisable() {
+  Roster<RiverColliderShapeCacheMono>::Leave(this);
+  if (ActiveCache() == this) Global<ActiveRiverShape>().shape = nullptr;
+}
+
+RiverColliderShapeCacheMono* RiverColliderShapeCacheMono::ActiveCache() {
+  const auto* active = FindGlobal<ActiveRiverShape>();
+  return active ? active->shape.Get() : nullptr;
+}
 
 RiverColliderShapeCacheMono* RiverColliderShapeCacheMono::FindNearest(Vec3 world) {
-  RiverColliderShapeCacheMono* active = Global<ActiveRiverShape>().shape;
+  RiverColliderShapeCacheMono* active = ActiveCache();
   if (active && active->IsValidRiverShape()) return active;
 
   RiverColliderShapeCacheMono* nearest = nullptr;
   float nearestSqr = std::numeric_limits<float>::max();
   for (RiverColliderShapeCacheMono* shape : Roster<RiverColliderShapeCacheMono>::Members()) {
     if (!shape->IsValidRiverShape()) continue;
-    const Vec2 local = shape->ClampLocalPoint(shape->WorldToLocalPointXZ(world));
-    const float distanceSqr = SqrDistance(shape->GetWorldPoint(local), world);
+    const float distanceSqr = SqrDistance(shape->TryEvaluateWorldPointFast(world)->closest, world);
     if (distanceSqr >= nearestSqr) continue;
     nearest = shape;
     nearestSqr = distanceSqr;
@@ -46,15 +53,33 @@ RiverColliderShapeCacheMono* RiverColliderShapeCacheMono::FindNearest(Vec3 world
   return nearest;
 }
 
-Vec2 RiverColliderShapeCacheMono::ClampLocalPoint(Vec2 local) const {
-  return outline_.Contains(local) ? local : outline_.ClosestEdgePoint(local);
+auto RiverColliderShapeCacheMono::TryEvaluateLocalPointFast(Vec2 local) const
+    -> std::optional<Evaluation<Vec2>> {
+  if (!HasValidLine()) return std::nullopt;
+  const bool isInside = ContainsLocalPoint(local);
+  return Evaluation<Vec2>{isInside, isInside ? local : outline_.ClosestEdgePoint(local)};
 }
 
-Vec2 RiverColliderShapeCacheMono::GetLocalPointAcross(float localZ, float share) const {
-  const Rect box = outline_.Bounds();
-  const float z = Clamp(localZ, box.min.y, box.max.y);
-  const Vec2 range = outline_.XRangeAt(z).value_or(Vec2(box.min.x, box.max.x));
-  return {Lerp(range[0], range[1], share), z};
+auto RiverColliderShapeCacheMono::TryEvaluateWorldPointFast(Vec3 world) const
+    -> std::optional<Evaluation<Vec3>> {
+  const auto local = TryEvaluateLocalPointFast(WorldToLocalPointXZ(world));
+  if (!local) return std::nullopt;
+  return Evaluation<Vec3>{local->isInside, GetWorldPoint(local->closest)};
+}
+
+std::optional<Vec3> RiverColliderShapeCacheMono::TryGetClosestWorldPoint(Vec3 world) const {
+  if (!HasValidLine()) return std::nullopt;
+  const Vec2 onBank = WorldOutline().ClosestEdgePoint({world.x, world.z});
+  return Vec3(onBank.x, riverY_, onBank.y);
+}
+
+RiverPolygon RiverColliderShapeCacheMono::WorldOutline() const {
+  RiverPolygon outline = outline_;
+  for (Vec2& point : outline.points) {
+    const Vec3 world = GetWorldPoint(point);
+    point = {world.x, world.z};
+  }
+  return outline;
 }
 
 }  // namespace millrace

@@ -18,6 +18,19 @@ float NavSearchDistance(const RiverSubmitAreaMono& area) {
   return area.BankOffset() + area.SampleStep() + 2;
 }
 
+Vec3 GetBankSearchPoint(const RiverSubmitAreaMono& area, Vec3 water, Vec3 origin) {
+  const Vec3 toWorker = Flat(origin - water);
+  const float distance = Length(toWorker);
+  return water + (distance > 0.01f ? toWorker / distance : kRight) * SearchDistance(area);
+}
+
+// The lower, the better.
+float CalculateSubmitScore(Vec3 origin, RiverSubmitPoint pair) {
+  const bool longThrow = Length(Flat(pair.movePos - pair.throwTargetPos)) >
+                         RiverSubmitPointRequest::HIGH_PRIORITY_RIVER_DISTANCE;
+  return SqrDistance(origin, pair.movePos) + (longThrow ? kLastResortPenalty : 0);
+}
+
 int CellCount(int ring) { return std::max(1, 8 * ring); }
 
 // The ring's lower row, its upper row, and then what is left of its left and right columns.
@@ -33,16 +46,19 @@ glm::ivec2 RingCellOffset(int ring, int index) {
 
 void RiverSubmitPointRequest::Cancel() {
   if (isDone_) return;
-  isDone_ = isCancelled_ = true;
-  best_.reset();
+  isCancelled_ = true;
+  SetResult(std::nullopt);
 }
 
-void RiverSubmitPointRequest::Process(std::span<RiverAreaCache> areas, RiverSearchBudget& budget) {
+void RiverSubmitPointRequest::SetResult(std::optional<RiverSubmitPoint> point) {
+  best_ = point;
+  isDone_ = true;
+}
+
+void RiverSubmitPointRequest::ProcessRequest(std::span<RiverAreaCache> areas,
+                                             RiverSearchBudget& budget) {
   while (!isDone_ && !budget.IsSpent()) {
-    if (cacheIndex_ >= areas.size()) {
-      isDone_ = true;
-      return;
-    }
+    if (cacheIndex_ >= areas.size()) return SetResult(best_);
     const Step step = StepArea(areas[cacheIndex_], budget);
     if (step == Step::OutOfBudget) return;
     if (step == Step::AreaDone) {
@@ -57,13 +73,12 @@ RiverSubmitPointRequest::Step RiverSubmitPointRequest::StepArea(RiverAreaCache& 
   const RiverSubmitAreaMono* area = cache.UsableArea();
   if (!area) return Step::AreaDone;
   cache.RefreshWaterPointCache();
-  return cursor_.openCell ? ScanOpenCell(cache, *area, budget.points)
-                          : OpenNextCell(cache, *area, budget.cells);
+  return cursor_.openCell ? ProcessCurrentCellPoints(cache, *area, budget.points)
+                          : TryBeginCellSearch(cache, *area, budget.cells);
 }
 
-RiverSubmitPointRequest::Step RiverSubmitPointRequest::OpenNextCell(const RiverAreaCache& cache,
-                                                                    const RiverSubmitAreaMono& area,
-                                                                    int& cellBudget) {
+RiverSubmitPointRequest::Step RiverSubmitPointRequest::TryBeginCellSearch(
+    const RiverAreaCache& cache, const RiverSubmitAreaMono& area, int& cellBudget) {
   if (cellBudget <= 0) return Step::OutOfBudget;
   const Cell origin = cache.GetCellCoord(originPos_);
   if (cursor_.ring > cache.GetMaxSearchRing(origin)) return Step::AreaDone;
@@ -83,9 +98,8 @@ RiverSubmitPointRequest::Step RiverSubmitPointRequest::OpenNextCell(const RiverA
   return Step::Continue;
 }
 
-RiverSubmitPointRequest::Step RiverSubmitPointRequest::ScanOpenCell(const RiverAreaCache& cache,
-                                                                    const RiverSubmitAreaMono& area,
-                                                                    int& pointBudget) {
+RiverSubmitPointRequest::Step RiverSubmitPointRequest::ProcessCurrentCellPoints(
+    const RiverAreaCache& cache, const RiverSubmitAreaMono& area, int& pointBudget) {
   const std::span<const Vec3> points = cache.WaterPoints(*cursor_.openCell);
   for (; cursor_.pointInCell < points.size(); ++cursor_.pointInCell) {
     if (pointBudget <= 0) return Step::OutOfBudget;
@@ -97,20 +111,16 @@ RiverSubmitPointRequest::Step RiverSubmitPointRequest::ScanOpenCell(const RiverA
 }
 
 void RiverSubmitPointRequest::TryWaterPoint(const RiverSubmitAreaMono& area, Vec3 water) {
-  const Vec3 toWorker = Flat(originPos_ - water);
-  const float distance = Length(toWorker);
-  if (!CouldImprove(area, distance)) return;
-
-  const Vec3 toBank = distance > 0.01f ? toWorker / distance : kRight;
+  if (!CouldImprove(area, Length(Flat(originPos_ - water)))) return;
   const std::optional<Vec3> stand = FactoryDropWoodProxy::TryGetNearestPointOnNavmesh(
-      water + toBank * SearchDistance(area), NavSearchDistance(area));
+      GetBankSearchPoint(area, water, originPos_), NavSearchDistance(area));
   if (!stand || area.ContainsWorldPoint(*stand)) return;
 
-  const bool longThrow = Length(Flat(*stand - water)) > HIGH_PRIORITY_RIVER_DISTANCE;
-  const float score = SqrDistance(originPos_, *stand) + (longThrow ? kLastResortPenalty : 0);
+  const RiverSubmitPoint pair{*stand, water};
+  const float score = CalculateSubmitScore(originPos_, pair);
   if (score >= bestScore_) return;
   bestScore_ = score;
-  best_ = {*stand, water};
+  best_ = pair;
 }
 
 bool RiverSubmitPointRequest::CouldImprove(const RiverSubmitAreaMono& area,

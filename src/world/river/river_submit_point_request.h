@@ -37,9 +37,11 @@ class RiverSubmitPointRequest {
   RiverSubmitPoint SubmitPoint() const { return best_.value_or(RiverSubmitPoint{}); }
 
   // Searches on until it is done or has used up the budget. `areas` must be the same every time.
-  void Process(std::span<RiverAreaCache> areas, RiverSearchBudget& budget);
+  void ProcessRequest(std::span<RiverAreaCache> areas, RiverSearchBudget& budget);
   // Does nothing once it is done.
   void Cancel();
+  // Ends it with that answer.
+  void SetResult(std::optional<RiverSubmitPoint> point);
 
  private:
   using Cell = RiverAreaCache::Cell;
@@ -55,8 +57,10 @@ class RiverSubmitPointRequest {
   enum class Step { Continue, OutOfBudget, AreaDone };
 
   Step StepArea(RiverAreaCache& cache, RiverSearchBudget& budget);
-  Step OpenNextCell(const RiverAreaCache& cache, const RiverSubmitAreaMono& area, int& cellBudget);
-  Step ScanOpenCell(const RiverAreaCache& cache, const RiverSubmitAreaMono& area, int& pointBudget);
+  Step TryBeginCellSearch(const RiverAreaCache& cache, const RiverSubmitAreaMono& area,
+                          int& cellBudget);
+  Step ProcessCurrentCellPoints(const RiverAreaCache& cache, const RiverSubmitAreaMono& area,
+                                int& pointBudget);
   void TryWaterPoint(const RiverSubmitAreaMono& area, Vec3 water);
   // Whether water that far away could still give a better pair.
   bool CouldImprove(const RiverSubmitAreaMono& area, float waterDistance) const;

@@ -14,7 +14,7 @@ Vec3 RiverSurface::GetWorldPoint(Vec2 local) const {
 }
 
 bool RiverSurface::ContainsWorldPoint(Vec3 world) const {
-  return outline_.Contains(WorldToLocalPointXZ(world));
+  return ContainsLocalPoint(WorldToLocalPointXZ(world));
 }
 
 }  // namespace millrace

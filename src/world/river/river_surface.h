@@ -11,6 +11,8 @@ class RiverSurface : public Component {
   static constexpr float kWaterLevel = -2.25f;
 
   const RiverPolygon& Outline() const { return outline_; }
+  bool HasValidPolygon() const { return outline_.IsPolygon(); }
+  Rect GetLocalBounds() const { return outline_.Bounds(); }
   // The plane's height in the node's space.
   float RiverY() const { return riverY_; }
   // Changes with every edit, so that what was derived from the outline can be made again.
@@ -20,6 +22,8 @@ class RiverSurface : public Component {
   Vec2 WorldToLocalPointXZ(Vec3 world) const;
   // On the plane.
   Vec3 GetWorldPoint(Vec2 local) const;
+  // Nothing is inside an outline that is no polygon.
+  bool ContainsLocalPoint(Vec2 local) const { return outline_.Contains(local); }
   // At any height.
   bool ContainsWorldPoint(Vec3 world) const;
 
