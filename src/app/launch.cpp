@@ -90,7 +90,9 @@ void Launch::OnApplicationFocus(bool focused) {
 
 void Launch::Leave() {
   OfflineMgr::Instance().OnPause(true);
-  Send::SendMsg(SendType::SaveGame);
+  SaveData();
 }
+
+void Launch::SaveData() { Send::SendMsg(SendType::SaveGame); }
 
 }  // namespace millrace

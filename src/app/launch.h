@@ -22,6 +22,7 @@ class Launch : public SingletonMonoBehavior<Launch> {
   static void InitView();
   static void UpdateView();
   static void Leave();
+  static void SaveData();
 };
 
 }  // namespace millrace

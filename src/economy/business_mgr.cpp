@@ -19,8 +19,7 @@ double AtGlobalLevel(BaseValue value, float level) {
   };
   const float below = std::floor(level);
   if (Approximately(level, below)) return atWhole(level);
-  const double from = atWhole(below);
-  return from + (atWhole(std::ceil(level)) - from) * (level - below);
+  return BusinessMgr::DoubleLerp(atWhole(below), atWhole(std::ceil(level)), level - below);
 }
 
 double AlongCurve(BaseValue value, float minFloor, float maxFloor, float t, double k) {

@@ -20,14 +20,18 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
   // Gold and diamonds are whole numbers; halves round to even.
   double Gold() const { return gold_.Get(); }
   void SetGold(double value);
-  // Unlike SetGold, these two count toward the missions.
+  // Adding and taking count toward the missions; setting does not.
   void AddCoin(double value);
   void MinusCoin(double value);
+  void AddCoins(double value) { AddCoin(value); }
+  void SetCoins(double value) { SetGold(value); }
 
   double Diamond() const { return diamond_.Get(); }
   void SetDiamond(double value);
   void AddDiamond(double value) { SetDiamond(Diamond() + value); }
   void MinusDiamond(double value) { SetDiamond(Diamond() - value); }
+  void AddDiamonds(int count) { AddDiamond(count); }
+  void SetDiamonds(int count) { SetDiamond(count); }
 
   // A ticket stands in for one rewarded ad.
   int ADTicket() const { return adTicket_.Get(); }

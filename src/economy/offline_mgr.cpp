@@ -24,7 +24,7 @@ void OfflineMgr::Init() {
 void OfflineMgr::OnPause(bool pause) {
   if (!hasInit_) return;
   const std::int64_t offTime = CountOffTime();
-  offlineDate_.Set(TimeMgr::Instance().GetTimeStamp());
+  SetOfflineDate(TimeMgr::Instance().GetTimeStamp());
   if (pause) return;
 
   Log::Info("OffTime :{}", offTime);

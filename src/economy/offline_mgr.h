@@ -23,6 +23,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
 
   // When the player last left or came back.
   TimeStamp OfflineDate() const { return offlineDate_.Get(); }
+  void SetOfflineDate(TimeStamp time) { offlineDate_.Set(time); }
 
  private:
   Saved<TimeStamp> offlineDate_{OFFLINE_DATE_KEY};

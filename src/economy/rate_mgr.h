@@ -1,12 +1,12 @@
 #pragma once
 
+#include "foundation/listening_singleton.h"
 #include "foundation/payload.h"
-#include "foundation/singleton.h"
 
 namespace millrace {
 
 // Asks the player for a rating when the first floor reaches a certain level.
-class RateMgr : public Singleton<RateMgr> {
+class RateMgr : public ListeningSingleton<RateMgr> {
  public:
   void Init();
   // Opens the prompt if that is the floor and the level for it.

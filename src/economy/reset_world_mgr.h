@@ -1,13 +1,13 @@
 #pragma once
 
 #include "economy/saved.h"
-#include "foundation/singleton.h"
+#include "foundation/listening_singleton.h"
 
 namespace millrace {
 
 // Starts the game over once the last world is done. Gold, CEOs, research, missions, achievements
 // and floors go; diamonds, boosts, the house and the road trucks stay.
-class ResetWorldMgr : public Singleton<ResetWorldMgr> {
+class ResetWorldMgr : public ListeningSingleton<ResetWorldMgr> {
  public:
   static constexpr std::string_view RESET_WORLD_LEVEL = "RESET_WORLD_LEVEL";
 

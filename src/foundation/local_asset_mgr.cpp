@@ -5,13 +5,18 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
 
 namespace millrace {
 namespace {
 
+const Node* FindTemplate(const std::string& path) {
+  return TemplateExists(path) ? LoadTemplate(path) : nullptr;
+}
+
 const Node* LoadOrLog(const std::string& path, std::string_view operation) {
-  const Node* loaded = TemplateExists(path) ? LoadTemplate(path) : nullptr;
+  const Node* loaded = FindTemplate(path);
   if (!loaded) Log::Error("Failed {} from {}", operation, path);
   return loaded;
 }
@@ -50,5 +55,24 @@ std::shared_ptr<const AudioClip> LocalAssetMgr::Load_Music(std::string_view name
   if (!clip) Log::Error("Failed Load_Music from {}", path);
   return clip;
 }
+
+void LocalAssetMgr::Load_Scene(std::string_view name) const {
+  Log::Warning("Load_Scene : {}", name);
+  Scene::Load(name);
+}
+
+template <class T>
+const T* LocalAssetMgr::Load_Asset(std::string_view path, std::string_view name) const {
+  const std::string full = fmt::format("{}/{}", path, name);
+  if constexpr (std::same_as<T, Node>) {
+    return FindTemplate(full);
+  } else {
+    return std::to_address(T::Find(full));
+  }
+}
+
+template const Node* LocalAssetMgr::Load_Asset(std::string_view, std::string_view) const;
+template const Sprite* LocalAssetMgr::Load_Asset(std::string_view, std::string_view) const;
+template const AudioClip* LocalAssetMgr::Load_Asset(std::string_view, std::string_view) const;
 
 }  // namespace millrace

@@ -29,7 +29,16 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   const Node* Load_UIPrefab(std::string_view name) const;
   // "Atlas/<pack>/<name>".
   const Sprite* Load_UISprite(std::string_view pack, std::string_view name) const;
+  const Sprite* Load_Avatar(std::string_view name) const { return Load_UISprite("Avatar", name); }
+  const Sprite* Load_Anim(std::string_view name) const { return Load_UISprite("Anim", name); }
   std::shared_ptr<const AudioClip> Load_Music(std::string_view name) const;
+  // Adds "Scenes/<name>" to the scene.
+  void Load_Scene(std::string_view name) const;
+
+  // "<path>/<name>" as a Node (a template), a Sprite or an AudioClip, which is kept for the run. A
+  // miss is not logged.
+  template <class T>
+  const T* Load_Asset(std::string_view path, std::string_view name) const;
 };
 
 }  // namespace millrace

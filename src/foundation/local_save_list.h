@@ -1,12 +1,10 @@
 #pragma once
 
-// The lists of LocalSave. A record takes part by having to_json and from_json for
-// nlohmann::ordered_json, which keeps its fields in the order written.
-
-#include <nlohmann/json.hpp>
+// The lists of LocalSave, for every element that Serialization can write.
 
 #include "engine/core/log.h"
 #include "foundation/local_save.h"
+#include "foundation/serialization.h"
 
 namespace millrace {
 
@@ -15,7 +13,7 @@ std::vector<T> LocalSave::GetList(std::string_view key) {
   const std::string text = GetString(key);
   if (text.empty()) return {};
   try {
-    return nlohmann::ordered_json::parse(text).value("target", std::vector<T>{});
+    return nlohmann::ordered_json::parse(text).get<Serialization<T>>().ToList();
   } catch (const nlohmann::json::exception& error) {
     Log::Error("The saved list '{}' cannot be read: {}", key, error.what());
     return {};
@@ -24,9 +22,7 @@ std::vector<T> LocalSave::GetList(std::string_view key) {
 
 template <class T>
 void LocalSave::SetList(std::string_view key, const std::vector<T>& list) {
-  nlohmann::ordered_json record;
-  record["target"] = list;
-  SetString(key, record.dump());
+  SetString(key, nlohmann::ordered_json(Serialization<T>{list}).dump());
 }
 
 }  // namespace millrace

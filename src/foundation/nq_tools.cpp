@@ -5,10 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_pointer.h"
+#include "foundation/local_asset_mgr.h"
 
 namespace millrace {
 namespace {
@@ -40,6 +43,16 @@ bool NQTools::IsPointerOverUI() {
                              [](const UiHit& hit) { return hit.node->GetLayer() == Layer::UI; });
 }
 
+Handle<Camera> NQTools::ResolveCameraForCanvas(const Canvas* canvas) {
+  return canvas ? canvas->GetCamera() : Camera::Main();
+}
+
+Vec3 NQTools::ScreenPointToWorldPoint(const Camera* camera, Vec2 screen, float desiredLocalZ) {
+  if (!camera) camera = Camera::Main().Get();
+  if (!camera) return {screen, desiredLocalZ};
+  return camera->ScreenToWorld({screen, std::abs(camera->GetNode().Position().z - desiredLocalZ)});
+}
+
 void NQTools::SetScreenPositionToUI(Node* source, Vec2 screen) {
   if (!source) return;
   const Handle<Node> parent = source->Parent();
@@ -48,9 +61,9 @@ void NQTools::SetScreenPositionToUI(Node* source, Vec2 screen) {
     if (const auto local = frame->ScreenToLocal(screen)) {
       source->SetPosition(frame->GetNode().TransformPoint({*local, 0}));
     }
-  } else if (const Handle<Camera> camera = Camera::Main()) {
-    const float depth = std::abs(camera->GetNode().Position().z - source->Position().z);
-    source->SetPosition(camera->ScreenToWorld({screen, depth}));
+  } else {
+    const Handle<Camera> camera = ResolveCameraForCanvas(Canvas::Of(*source).Get());
+    source->SetPosition(ScreenPointToWorldPoint(camera.Get(), screen, source->Position().z));
   }
 }
 
@@ -83,5 +96,24 @@ std::vector<float> NQTools::GetPosXList(std::span<const float> sizes, float rang
   }
   return centres;
 }
+
+std::vector<float> NQTools::GetPosXList(int count, float range, float centre, float minGap,
+                                        float maxGap) {
+  return GetPosXList(std::vector<float>(std::max(count, 0)), range, centre, minGap, maxGap);
+}
+
+template <class T>
+std::vector<const T*> NQTools::LoadFromResources(std::string_view folder) {
+  std::vector<const T*> found;
+  for (const std::filesystem::path file : Resources::List(folder)) {
+    const T* asset = LocalAssetMgr::Instance().Load_Asset<T>(file.parent_path().generic_string(),
+                                                             file.stem().string());
+    if (asset && std::ranges::count(found, asset) == 0) found.push_back(asset);
+  }
+  return found;
+}
+
+template std::vector<const Node*> NQTools::LoadFromResources(std::string_view);
+template std::vector<const AudioClip*> NQTools::LoadFromResources(std::string_view);
 
 }  // namespace millrace

@@ -6,11 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
 namespace millrace {
 
+class Camera;
+class Canvas;
 class Node;
 
 // Small helpers that the world and the windows share.
@@ -31,6 +34,11 @@ class NQTools {
 
   // Whether a graphic on the layer UI lies under the pointer.
   static bool IsPointerOverUI();
+  // The main camera for a null canvas.
+  static Handle<Camera> ResolveCameraForCanvas(const Canvas* canvas);
+  // Where a pixel lies at the depth of `desiredLocalZ`. A null camera means the main one; without
+  // that either, the pixel is taken as x and y.
+  static Vec3 ScreenPointToWorldPoint(const Camera* camera, Vec2 screen, float desiredLocalZ);
   // Moves a UI node to a pixel of the screen.
   static void SetScreenPositionToUI(Node* source, Vec2 screen);
   // Moves a UI node to where the centre of another is on screen, whatever canvases they are on.
@@ -46,6 +54,13 @@ class NQTools {
   // from `minGap` toward `maxGap` to fill `range`.
   static std::vector<float> GetPosXList(std::span<const float> sizes, float range, float centre,
                                         float minGap, float maxGap);
+  // The same for `count` items without a size.
+  static std::vector<float> GetPosXList(int count, float range, float centre, float minGap,
+                                        float maxGap);
+
+  // Every template (Node) or AudioClip in a folder and below it, by name.
+  template <class T>
+  static std::vector<const T*> LoadFromResources(std::string_view folder);
 
   template <class T>
   static void Shuffle(std::vector<T>& list) {

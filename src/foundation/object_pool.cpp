@@ -62,6 +62,11 @@ void ObjectPool::Preload(std::string_view path, std::string_view name) {
   if (Waiting(name).empty()) Recycle(Create(path, name, poolTrans_), false);
 }
 
+void ObjectPool::Clear() {
+  poolDic_.clear();
+  GODic_.clear();
+}
+
 std::deque<Handle<Node>>& ObjectPool::Waiting(std::string_view name) {
   auto found = poolDic_.find(name);
   if (found == poolDic_.end()) found = poolDic_.try_emplace(std::string(name)).first;

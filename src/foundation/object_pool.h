@@ -32,8 +32,11 @@ class ObjectPool : public Singleton<ObjectPool> {
   void Recycle(Node* object, bool isResetParent = true);
   // Makes sure that one copy is waiting.
   void Preload(std::string_view path, std::string_view name);
+  // Forgets the templates and the waiting copies, which stay in the scene, hidden.
+  void Clear();
 
   Handle<Node> PoolTrans() const { return poolTrans_; }
+  Handle<Node> GetTrans() const { return poolTrans_; }
   // Parents for loose objects: effects, dropped logs, floating logs, flying items, belt items.
   Handle<Node> TempFXPool() const { return tempFXPool_; }
   Handle<Node> TempDropPool() const { return tempDropPool_; }

@@ -5,6 +5,7 @@
 #include "services/ads/max_event_tracker.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/zq_milestone_tracker.h"
+#include "services/core/stored.h"
 #include "services/core/zq_log.h"
 #include "services/sdk/device_sdk.h"
 
@@ -23,11 +24,6 @@ struct Hooks {
   Event<> beforeGameAnalyticsInitialize;
   Event<> remoteConfigUpdated;
 };
-
-void Store(std::string_view key, std::string value) {
-  Prefs::SetString(key, std::move(value));
-  Prefs::Save();
-}
 
 bool AllowTestHook(std::string_view hook) {
   if (SDKBundle::IsEnableDevMode()) return true;
@@ -112,13 +108,13 @@ void SDKBundle::UseProp() { MaxEventTracker::TrackUseProp(); }
 std::string SDKBundle::GetBuildSuffix() { return Prefs::GetString(PREFS_KEY_BUILD_SUFFIX); }
 
 void SDKBundle::SetBuildSuffix(std::string suffix) {
-  Store(PREFS_KEY_BUILD_SUFFIX, std::move(suffix));
+  StoreDurably(PREFS_KEY_BUILD_SUFFIX, std::move(suffix));
 }
 
 std::string SDKBundle::GetFirstAppVersion() { return Prefs::GetString(PREFS_KEY_APP_VERSION); }
 
 void SDKBundle::SetFirstAppVersion(std::string version) {
-  Store(PREFS_KEY_APP_VERSION, std::move(version));
+  StoreDurably(PREFS_KEY_APP_VERSION, std::move(version));
 }
 
 std::string SDKBundle::LocalABLastVersion() {
@@ -126,7 +122,7 @@ std::string SDKBundle::LocalABLastVersion() {
 }
 
 void SDKBundle::SetLocalABLastVersion(std::string version) {
-  Store(PREFS_KEY_LOCALAB_LAST_VERSION, std::move(version));
+  StoreDurably(PREFS_KEY_LOCALAB_LAST_VERSION, std::move(version));
 }
 
 std::string SDKBundle::GetEffectiveBuildSuffix() {

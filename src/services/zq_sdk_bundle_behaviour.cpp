@@ -4,7 +4,7 @@
 #include "engine/resources/fields.h"
 #include "engine/ui/overlay.h"
 #include "services/ab/local_build_suffix.h"
-#include "services/ads/score/ad_behavior_score_service.h"
+#include "services/ads/score/ad_behavior_lifecycle_bridge.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/core/zq_co_delegator.h"
 #include "services/gate/age_signals_mgr.h"
@@ -76,8 +76,13 @@ void ZQSDKBundleBehaviour::Awake() {
 
   if (SDKBundle::GetFirstAppVersion().empty()) SDKBundle::SetFirstAppVersion(ApplicationVersion());
   ApplyLocalBuildSuffix();
-  if (kLog.Try("基础组件初始化失败: ", [this] { InitializeBaseComponents(); }))
-    kLog.Info("ZQSDKBundle初始化开始");
+  try {
+    InitializeBaseComponents();
+  } catch (const std::exception& error) {
+    kLog.Error("基础组件初始化失败: {}", error.what());
+    throw;
+  }
+  kLog.Info("ZQSDKBundle初始化开始");
 }
 
 void ZQSDKBundleBehaviour::InitializeBaseComponents() {
@@ -104,14 +109,10 @@ void ZQSDKBundleBehaviour::Update() {
 
 void ZQSDKBundleBehaviour::OnApplicationPause(bool paused) {
   if (!gate_) return;
-  AdBehaviorScoreService* score = AdBehaviorScoreService::IfEnabled();
-  if (paused) {
-    if (score) score->OnEnginePause();
-    return;
-  }
+  if (paused) return AdBehaviorLifecycleBridge::OnEnginePause();
   kLog.Info("应用恢复前台，触发Analytics恢复事件");
   AnalyticsManager::OnApplicationResume();
-  if (score) score->OnForegroundReturn();
+  AdBehaviorLifecycleBridge::OnEngineResume();
 }
 
 void ZQSDKBundleBehaviour::SampleFrameRate() {

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/store/prefs.h"
 #include "services/analytics/zq_milestone_tracker.h"
+#include "services/core/stored.h"
 #include "services/core/ticks.h"
 #include "services/sdk_bundle.h"
 
@@ -35,8 +36,7 @@ std::optional<DateTime> StoredFirstDate() {
 }
 
 void StoreActivePlay(double seconds) {
-  Prefs::SetString(ACTIVE_PLAY_SECONDS_KEY, fmt::to_string(seconds));
-  Prefs::Save();
+  StoreDurably(ACTIVE_PLAY_SECONDS_KEY, fmt::to_string(seconds));
 }
 
 // An install that has only a first date is taken to have begun at the end of that day.
@@ -46,8 +46,7 @@ DateTime LoadPreciseFirstOpen() {
 
   DateTime estimate = DateTime::UtcNow();
   if (const auto date = StoredFirstDate()) estimate = std::min(estimate, date->Date().AddDays(1));
-  Prefs::SetString(PRECISE_FIRST_OPEN_UTC_TICKS_KEY, std::to_string(ToTicks(estimate)));
-  Prefs::Save();
+  StoreDurably(PRECISE_FIRST_OPEN_UTC_TICKS_KEY, std::to_string(ToTicks(estimate)));
   return estimate;
 }
 
@@ -61,6 +60,26 @@ double LoadActivePlay() {
 }
 
 }  // namespace
+
+void ZQSDKTime::SetCountMinutes(int minutes) {
+  countMinutes_ = minutes;
+  Prefs::SetInt(COUNT_MINUTE_KEY, minutes);
+}
+
+void ZQSDKTime::SetCount10Minutes(int steps) {
+  count10Minutes_ = steps;
+  Prefs::SetInt(COUNT_TEN_MINUTE_KEY, steps);
+}
+
+void ZQSDKTime::SetCountDayKey(int day) {
+  countDayKey_ = day;
+  Prefs::SetInt(COUNT_DAY_KEY, day);
+}
+
+void ZQSDKTime::SetFirstTime(DateTime date) {
+  firstTime_ = date;
+  Prefs::SetString(FIRST_ZQSDK_TIME_KEY, date.ToString());
+}
 
 DateTime ZQSDKTime::FirstTime() {
   if (!firstTime_) firstTime_ = StoredFirstDate().value_or(UtcToday());
@@ -87,10 +106,8 @@ void ZQSDKTime::Start() {
   countMinutes_ = Prefs::GetInt(COUNT_MINUTE_KEY, -1);
   count10Minutes_ = Prefs::GetInt(COUNT_TEN_MINUTE_KEY, -1);
   if (countMinutes_ < 0) {
-    firstTime_ = UtcToday();
-    countMinutes_ = 0;
-    Prefs::SetString(FIRST_ZQSDK_TIME_KEY, firstTime_->ToString());
-    Prefs::SetInt(COUNT_MINUTE_KEY, countMinutes_);
+    SetFirstTime(UtcToday());
+    SetCountMinutes(0);
     SendMinuteEvents();
   }
   MarkDay();
@@ -106,10 +123,10 @@ void ZQSDKTime::Update() {
 }
 
 void ZQSDKTime::CountMinute() {
-  Prefs::SetInt(COUNT_MINUTE_KEY, ++countMinutes_);
+  SetCountMinutes(NextCount(countMinutes_));
   ZQMilestoneTracker::OnActiveMinutes(countMinutes_);
   if (countMinutes_ % TEN_MINUTE_CUTDOWN == 0) {
-    Prefs::SetInt(COUNT_TEN_MINUTE_KEY, ++count10Minutes_);
+    SetCount10Minutes(NextCount(count10Minutes_));
     SDKBundle::TrackSingularCustomEvent(TEN_MINUTES_EVENT);
   }
   if (countMinutes_ >= TIME_LIMIT) return;
@@ -125,9 +142,7 @@ void ZQSDKTime::SendMinuteEvents() const {
 }
 
 void ZQSDKTime::MarkDay() {
-  if (countDayKey_ > 0) return;
-  countDayKey_ = LivingDays();
-  Prefs::SetInt(COUNT_DAY_KEY, countDayKey_);
+  if (countDayKey_ <= 0) SetCountDayKey(LivingDays());
 }
 
 void ZQSDKTime::TickActivePlay() {

@@ -13,13 +13,17 @@ namespace millrace::Veltro {
 class ZQSDKTime : public SingletonMonoBehavior<ZQSDKTime> {
  public:
   int CountMinutes() const { return countMinutes_; }
+  void SetCountMinutes(int minutes);
   // Starts at -1, so the first ten minutes make it 0.
   int Count10Minutes() const { return count10Minutes_; }
+  void SetCount10Minutes(int steps);
   // 0 on the day of the install. The first later day of play sets it to its index, for good.
   int CountDayKey() const { return countDayKey_; }
+  void SetCountDayKey(int day);
 
   // The UTC date of the first start.
   DateTime FirstTime();
+  void SetFirstTime(DateTime date);
   // Whole days from FirstTime to today's UTC date.
   int LivingDays();
   DateTime PreciseFirstOpenUtc() const { return preciseFirstOpenUtc_; }

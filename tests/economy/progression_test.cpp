@@ -149,6 +149,29 @@ TEST_F(ProgressionTest, ClaimedAchievementsMultiplyTheirOwnFactory) {
   EXPECT_EQ(AchievementMgr::Instance().GetCanCompleteCount(), 1);
 }
 
+TEST_F(ProgressionTest, ADamagedSaveLeavesNothingStuckAndNoDebt) {
+  Prefs::SetInt("MissionType_0", 55);
+  Prefs::SetString("MissionTarget_0", "10");
+  Prefs::SetInt("AchievementState_1_1", -7);
+  Prefs::SetString("Factory_FACTORY_COIN_KEY1", "-500");
+  Start();
+  EXPECT_EQ(Slot(0).MissionType(), MissionType::ReachFloor);
+  Produce(2, 100);
+  EXPECT_EQ(AchievementMgr::Instance().GetCanCompleteCount(), 1);
+  Factories().TotalCollect();
+  EXPECT_EQ(Wallet().Gold(), 0);
+}
+
+TEST_F(ProgressionTest, AClearedManagerHearsNoMoreAndTheOthersDo) {
+  Start();
+  AchievementMgr::Instance().Clear();
+  Produce(2, 100);
+  EXPECT_EQ(AchievementMgr::Instance().GetCanCompleteCount(), 0);
+  Factory(1).AddCoin(5);
+  Send::SendMsg(SendType::SaveGame);
+  EXPECT_EQ(Prefs::GetString("Factory_FACTORY_COIN_KEY1"), "5");
+}
+
 TEST_F(ProgressionTest, MissionsGoInOrderOneOfEachType) {
   using enum MissionType;
   Start();

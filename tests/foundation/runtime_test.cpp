@@ -83,6 +83,15 @@ TEST_F(LocalSaveTest, OnlyOneIsTrueAndAnEnumKeyIsItsName) {
   EXPECT_TRUE(LocalSave::GetBool("absent", true));
 }
 
+TEST_F(LocalSaveTest, ADictionaryIsWrittenAsTwoListsInItsOwnOrder) {
+  using Json = nlohmann::ordered_json;
+  using Record = Serialization<std::string, int>;
+  EXPECT_EQ(Json(Record{{{"b", 1}, {"a", 2}}}).dump(), R"({"keys":["b","a"],"values":[1,2]})");
+  const auto read = [](const char* text) { return Json::parse(text).get<Record>().ToDictionary(); };
+  EXPECT_THAT(read(R"({"keys":["b","a"],"values":[1]})"), ElementsAre(testing::Pair("b", 1)));
+  EXPECT_THROW(read(R"({"keys":["a","a"],"values":[1,2]})"), std::invalid_argument);
+}
+
 TEST_F(LocalSaveTest, AListReadsBackAndGarbageReadsAsEmpty) {
   EXPECT_THAT(LocalSave::GetList<int>("list"), IsEmpty());
   LocalSave::SetList("list", std::vector{3, 1});
@@ -219,6 +228,16 @@ TEST_F(ToolsTest, DrawsCoverExactlyTheirRange) {
   EXPECT_THAT(weighted, ElementsAre(2, 4));
   EXPECT_EQ(ToolMgr::RangeWithMax(1, 0), 1);
   EXPECT_EQ(ToolMgr::RandomWithWeight(std::vector{1, 2}, std::array{0, 0}), std::nullopt);
+}
+
+TEST_F(ToolsTest, AFolderGivesOnlyItsResourcesOfTheKindAskedFor) {
+  Resources::Provide("Box/b.yaml", "pos: [0, 1, 0]");
+  Resources::Provide("Box/inner/a.yaml", "pos: [0, 2, 0]");
+  Resources::Provide("Box/b.txt", "no template");
+  const auto found = NQTools::LoadFromResources<Node>("Box");
+  EXPECT_THAT(
+      found, ElementsAre(testing::Property(&Node::Name, "b"), testing::Property(&Node::Name, "a")));
+  EXPECT_THAT(NQTools::LoadFromResources<AudioClip>("Box"), IsEmpty());
 }
 
 TEST_F(ToolsTest, OnlyAFiniteNumberParses) {

@@ -39,13 +39,24 @@ TEST_F(TablesTest, RowsKeepTheFilesOrderAndBadCellsReadAsNeutral) {
   LoadTables();
   Cells rows;
   for (const auto& [key, row] : RefMap::cacheMap()) {
-    rows.push_back(Format("{0} {1} {2} {3}", key, row.MapName, row.ShowZoo, EnumName(row.FactoryType)));
+    rows.push_back(
+        Format("{0} {1} {2} {3}", key, row.MapName, row.ShowZoo, EnumName(row.FactoryType)));
   }
   EXPECT_THAT(rows, ElementsAre("7 later 1 Sheep", "2 second 0 0", "0 keyless 0 Sheep"));
   EXPECT_THAT(TakeErrors(), ElementsAre("表\"RefMap\"：第4行第ShowZoo列数据填写错误: yes",
                                         HasSubstr("FactoryType枚举不存在Llama")));
   EXPECT_EQ(RefMap::GetRef(1), nullptr);
   EXPECT_THAT(TakeErrors(), ElementsAre("error RefMap key:1"));
+}
+
+TEST_F(TablesTest, ACellSplitsIntoTypedValues) {
+  const Cells columns{"Numbers", "Kinds", "Empty"};
+  const Cells cells{"1; x ;3", "diamond;1", ""};
+  const RefLine line("RefTest", 3, columns, cells);
+  EXPECT_THAT(line.GetList<int>("Numbers"), ElementsAre(1, 0, 3));
+  EXPECT_THAT(line.GetList<RewardType>("Kinds"),
+              ElementsAre(RewardType::Diamond, RewardType::Item));
+  EXPECT_THAT(line.GetList<std::string>("Empty"), IsEmpty());
 }
 
 TEST_F(TablesTest, AMissingColumnDropsTheRowOnlyIfItIsAnEnumeration) {
@@ -71,9 +82,12 @@ class LanguageTest : public FoundationTest {
 
 TEST_F(LanguageTest, TheSavedChoiceComesBeforeTheDevices) {
   using enum SystemLanguage;
-  const std::pair<const char*, SystemLanguage> devices[] = {
-      {"zh", ChineseSimplified},  {"zh_TW.UTF-8", ChineseTraditional},
-      {"zh-Hans-HK", ChineseSimplified}, {"pt-BR", Portuguese}, {"nl", English}, {"", English}};
+  const std::pair<const char*, SystemLanguage> devices[] = {{"zh", ChineseSimplified},
+                                                            {"zh_TW.UTF-8", ChineseTraditional},
+                                                            {"zh-Hans-HK", ChineseSimplified},
+                                                            {"pt-BR", Portuguese},
+                                                            {"nl", English},
+                                                            {"", English}};
   for (const auto& [tag, expected] : devices) {
     LocalSave::DeleteAll();
     Host::Get().language = tag;

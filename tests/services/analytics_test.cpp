@@ -210,6 +210,14 @@ TEST_F(AnalyticsTest, TheClockEstimatesWhatItCannotRead) {
   EXPECT_EQ(ZQSDKTime::Instance().CountMinutes(), 7);
 }
 
+TEST_F(AnalyticsTest, AHugeStoredMinuteCountDoesNotWrapIntoANewInstall) {
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  Prefs::SetInt("ZQSDK_COUNT_MINUTE_KEY", kHuge);
+  Start();
+  PlayMinutes(1);
+  EXPECT_EQ(Prefs::GetInt("ZQSDK_COUNT_MINUTE_KEY"), kHuge);
+}
+
 TEST_F(AnalyticsTest, ABlankKeyOverrideFallsBack) {
   Settings().enableAppsFlyerDevKeyOverride = true;
   Settings().appsFlyerDevKey = "  ";

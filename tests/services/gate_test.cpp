@@ -180,6 +180,19 @@ TEST_F(GateTest, OnIosTrackingIsAskedForBetweenConsentAndAge) {
   }
 }
 
+TEST_F(GateTest, AnOpenTrackingPromptHoldsTheServicesEvenAfterTheAgeAnswer) {
+  Host::Get().platform = PlatformKind::IOS;
+  Outside().consent.update.delay = 1;
+  Outside().ageSignals.check.delay = 2;
+  Outside().device.tracking.delay = 5;
+  Wake();
+  ZQSDKBundleBehaviour::RequestFallbackATT("test");
+  RunFor(4);
+  EXPECT_EQ(GateResult(), std::nullopt);
+  RunFor(4);
+  EXPECT_EQ(GateResult(), true);
+}
+
 TEST_F(GateTest, BetaVersionsComeBeforeTheirRelease) {
   EXPECT_EQ(Tracking::CompareVersions("1.2", "1.2.0"), 0);
   EXPECT_EQ(Tracking::CompareVersions("1.10", "1.9"), 1);

@@ -7,8 +7,8 @@ namespace millrace {
 
 namespace {
 
-constexpr std::string_view kCurValueKey = "AchievementCurValue";
-constexpr std::string_view kStateKey = "AchievementState";
+constexpr std::string_view ACHIEVEMENT_CUR_VALUE_KEY = "AchievementCurValue_{0}_{1}";
+constexpr std::string_view ACHIEVEMENT_STATE_KEY = "AchievementState_{0}_{1}";
 constexpr float kDifficultyPerFactory = 0.1f;
 
 }  // namespace
@@ -16,13 +16,17 @@ constexpr float kDifficultyPerFactory = 0.1f;
 AchievementData::AchievementData(AchievementInfo& achInfo, const RefAchievement& row)
     : refAchievement(row),
       achInfo_(achInfo),
-      state_(SaveKey(kStateKey), AchievementState::Doing),
-      curValue_(std::max(LocalSave::GetInt(SaveKey(kCurValueKey)), 0)) {
+      state_(SaveKey(ACHIEVEMENT_STATE_KEY), AchievementState::Doing),
+      curValue_(std::max(LocalSave::GetInt(SaveKey(ACHIEVEMENT_CUR_VALUE_KEY)), 0)) {
   state_.Load();
+  // A state that is none of the three could neither count nor be claimed.
+  if (State() < AchievementState::Doing || State() > AchievementState::Complete) {
+    state_.Set(AchievementState::Doing);
+  }
 }
 
-std::string AchievementData::SaveKey(std::string_view prefix) const {
-  return fmt::format("{}_{}_{}", prefix, refAchievement.Index, achInfo_.FactoryID());
+std::string AchievementData::SaveKey(std::string_view format) const {
+  return fmt::format(fmt::runtime(format), refAchievement.Index, achInfo_.FactoryID());
 }
 
 int AchievementData::GetCondition() const {
@@ -59,7 +63,9 @@ void AchievementData::Skip() {
   if (State() == AchievementState::Doing) state_.Set(AchievementState::Skip);
 }
 
-void AchievementData::SaveData() const { LocalSave::SetInt(SaveKey(kCurValueKey), curValue_); }
+void AchievementData::SaveData() const {
+  LocalSave::SetInt(SaveKey(ACHIEVEMENT_CUR_VALUE_KEY), curValue_);
+}
 
 void AchievementData::Reset() {
   curValue_ = 0;

@@ -33,7 +33,7 @@ class AchievementData : public Tracked {
   const RefAchievement& refAchievement;
 
  private:
-  std::string SaveKey(std::string_view prefix) const;
+  std::string SaveKey(std::string_view format) const;
 
   AchievementInfo& achInfo_;
   Saved<AchievementState> state_;

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "economy/achievements/achievement_info.h"
+#include "foundation/listening_singleton.h"
 #include "foundation/payload.h"
-#include "foundation/singleton.h"
 
 namespace millrace {
 
 // Counts what the floors produce toward each factory's achievements.
-class AchievementMgr : public Singleton<AchievementMgr> {
+class AchievementMgr : public ListeningSingleton<AchievementMgr> {
  public:
   // InitDic, then InitMsg.
   void Init();

@@ -20,6 +20,7 @@ class MyAdManager : public Singleton<MyAdManager> {
   // Does nothing, and never calls back, while interstitials are off.
   void ShowInterstitialAD(Action doneCallBack = {});
   bool IsInterADReady() const;
+  bool IsInterADTimeReady() const { return IsInterADReady(); }
 
  private:
   void OnInterClose();

@@ -3,12 +3,12 @@
 #include <map>
 
 #include "economy/ads/ad_type.h"
-#include "foundation/singleton.h"
+#include "foundation/listening_singleton.h"
 
 namespace millrace {
 
 // Limits on ads: no interstitials at all, and for each rewarded placement an optional daily cap.
-class NoAdsMgr : public Singleton<NoAdsMgr> {
+class NoAdsMgr : public ListeningSingleton<NoAdsMgr> {
  public:
   void Init();
 

@@ -5,8 +5,14 @@
 
 namespace millrace {
 
+namespace {
+
+constexpr char BOOST_BACKPACK_KEY[] = "BoostBackpack_";
+
+}  // namespace
+
 BoostInfo::BoostInfo(const RefBoost& row)
-    : refBoost(row), boostBackpack_(fmt::format("BoostBackpack_{}", row.Index)) {
+    : refBoost(row), boostBackpack_(BOOST_BACKPACK_KEY + std::to_string(row.Index)) {
   boostBackpack_.LoadUpTo();
 }
 

@@ -6,13 +6,13 @@
 
 #include "economy/boosts/boost_info.h"
 #include "economy/boosts/boost_timer.h"
-#include "foundation/singleton.h"
+#include "foundation/listening_singleton.h"
 
 namespace millrace {
 
 // The boost items, which multiply all coin for a time, and the wait for the next flying reward.
 // The speed boost is another thing: see FactoryMgr.
-class BoostMgr : public Singleton<BoostMgr> {
+class BoostMgr : public ListeningSingleton<BoostMgr> {
  public:
   static constexpr float MAX_SHOW_FLY_TIME = 60;
 
@@ -44,10 +44,11 @@ class BoostMgr : public Singleton<BoostMgr> {
 
   // Whether the flying reward is out.
   bool IsShowFly() const { return isShowFly_; }
+  void SetIsShowFly(bool isShowFly) { isShowFly_ = isShowFly; }
 
  private:
   void UpdateFlyReward();
-  void OnHideFlyReward() { isShowFly_ = false; }
+  void OnHideFlyReward() { SetIsShowFly(false); }
 
   std::deque<BoostInfo> infoList_;
   std::vector<BoostTimer> timerList_;

@@ -9,14 +9,16 @@ namespace millrace {
 
 namespace {
 
+constexpr char TOTAL_TIME_KEY[] = "BoostTotalTime_";
+constexpr char LAST_TIME_KEY[] = "BoostLastTime_";
 constexpr float kRefreshTime = 1;
 
 }  // namespace
 
 BoostTimer::BoostTimer(BoostType type)
     : type_(type),
-      totalTime_("BoostTotalTime_" + EnumName(type)),
-      lastTime_("BoostLastTime_" + EnumName(type)) {
+      totalTime_(TOTAL_TIME_KEY + EnumName(type)),
+      lastTime_(LAST_TIME_KEY + EnumName(type)) {
   for (const RefBoost& row : RefBoost::Rows()) {
     if (row.BoostType != type) continue;
     multiple_ = row.Multiple;
@@ -46,13 +48,13 @@ void BoostTimer::CountTime() {
 
 void BoostTimer::AddTime(std::int64_t addTime) {
   const TimeStamp now = TimeMgr::Instance().GetTimeStamp();
-  if (now >= TotalTime()) lastTime_.Set(now);
-  totalTime_.Set(std::max(now, TotalTime()) + addTime);
+  if (now >= TotalTime()) SetLastTime(now);
+  SetTotalTime(std::max(now, TotalTime()) + addTime);
   inUse_ = true;
   BoostMgr::Instance().SetTotalMul();
 }
 
-void BoostTimer::QuitGame() { lastTime_.Set(TimeMgr::Instance().GetTimeStamp()); }
+void BoostTimer::QuitGame() { SetLastTime(TimeMgr::Instance().GetTimeStamp()); }
 
 std::int64_t BoostTimer::GetChange() const {
   return LastTime() != 0 && LastTime() < TotalTime() ? TotalTime() - LastTime() : 0;

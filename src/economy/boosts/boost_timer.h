@@ -26,8 +26,10 @@ class BoostTimer {
   bool InUse() const { return inUse_; }
   // When it ends.
   TimeStamp TotalTime() const { return totalTime_.Get(); }
+  void SetTotalTime(TimeStamp time) { totalTime_.Set(time); }
   // When it began or the game was last saved, whichever is later.
   TimeStamp LastTime() const { return lastTime_.Get(); }
+  void SetLastTime(TimeStamp time) { lastTime_.Set(time); }
   // Seconds left at the last look at the clock; negative once it has ended.
   std::int64_t OffestTime() const { return offestTime_; }
   // Seconds that were left at LastTime; 0 when none were.

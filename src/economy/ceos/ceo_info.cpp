@@ -7,11 +7,12 @@ namespace millrace {
 
 namespace {
 
+constexpr char CEO_LV_KEY[] = "CEOLv_";
 constexpr int kCostPerLevel = 2;
 
 }  // namespace
 
-CEOInfo::CEOInfo(const RefCEO& row) : refCEO(row), lv_(fmt::format("CEOLv_{}", row.Index)) {
+CEOInfo::CEOInfo(const RefCEO& row) : refCEO(row), lv_(CEO_LV_KEY + std::to_string(row.Index)) {
   lv_.LoadUpTo(kMaxLv);
   for (const std::string_view piece : Split(row.Skills, ',')) {
     const std::optional<int> index = ParseInt(piece);

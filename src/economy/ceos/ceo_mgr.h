@@ -4,12 +4,12 @@
 #include <map>
 
 #include "economy/ceos/ceo_info.h"
-#include "foundation/singleton.h"
+#include "foundation/listening_singleton.h"
 
 namespace millrace {
 
 // The CEOs, hired with diamonds, and the sums of their skills. They work for all factories at once.
-class CEOMgr : public Singleton<CEOMgr> {
+class CEOMgr : public ListeningSingleton<CEOMgr> {
  public:
   static constexpr std::string_view HIRE_CEO_COUNT_KEY = "HireCEOCount";
 

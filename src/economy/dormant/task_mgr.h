@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "foundation/listening_singleton.h"
 #include "foundation/payload.h"
-#include "foundation/singleton.h"
 #include "foundation/tables/ref_rows.h"
 
 namespace millrace {
@@ -28,7 +28,7 @@ class TaskInfo {
 };
 
 // The tasks that unlock shop items. The game ships no table for them.
-class TaskMgr : public Singleton<TaskMgr> {
+class TaskMgr : public ListeningSingleton<TaskMgr> {
  public:
   void Init();
 

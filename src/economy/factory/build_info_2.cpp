@@ -12,13 +12,10 @@ constexpr double kTruckCostMul = 100;
 constexpr double kBuild5TruckCostMul = 15;
 constexpr int kBuild5FloorID = 10;
 
-bool TryRaise(Saved<int>& level, double cost, bool isAD) {
-  if (!isAD) {
-    CurrencyMgr& currency = CurrencyMgr::Instance();
-    if (cost > currency.Gold()) return false;
-    currency.MinusCoin(cost);
-  }
-  level.Set(level.Get() + 1);
+bool TryPay(double cost) {
+  CurrencyMgr& currency = CurrencyMgr::Instance();
+  if (cost > currency.Gold()) return false;
+  currency.MinusCoin(cost);
   return true;
 }
 
@@ -41,11 +38,15 @@ double BuildInfo_2::GetTruckUpgradeCost(bool isBuild5) const {
 }
 
 bool BuildInfo_2::TryUpgradeTruckLevel(bool isAD) {
-  return TryRaise(truckLevel_, GetTruckUpgradeCost(false), isAD);
+  if (!isAD && !TryPay(GetTruckUpgradeCost(false))) return false;
+  UpgradeTruckLevelSuccess();
+  return true;
 }
 
 bool BuildInfo_2::TryUpgradeBuild5TruckLevel(bool isAD) {
-  return TryRaise(build5TruckLevel_, GetTruckUpgradeCost(true), isAD);
+  if (!isAD && !TryPay(GetTruckUpgradeCost(true))) return false;
+  UpgradeBuild5TruckLevelSuccess();
+  return true;
 }
 
 }  // namespace millrace

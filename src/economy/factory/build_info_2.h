@@ -22,6 +22,9 @@ class BuildInfo_2 : public BuildInfo {
   // Free after an ad; else false when the gold is short. The stations decide how far a fleet goes.
   bool TryUpgradeTruckLevel(bool isAD);
   bool TryUpgradeBuild5TruckLevel(bool isAD);
+  // These two take no payment.
+  void UpgradeTruckLevelSuccess() { truckLevel_.Set(TruckLevel() + 1); }
+  void UpgradeBuild5TruckLevelSuccess() { build5TruckLevel_.Set(Build5TruckLevel() + 1); }
   void ResetTruckData() { CurTruckCount = CurBuild5TruckCount = 0; }
 
   // Trucks on the road now, counted by the station.

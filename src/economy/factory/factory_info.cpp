@@ -12,7 +12,8 @@ namespace millrace {
 
 FactoryInfo::FactoryInfo(int factoryID, std::span<const RefFloor* const> refFloorList)
     : factoryHouseInfo(factoryID), factoryID_(factoryID) {
-  coin_ = LoadAmount(CoinKey());
+  // Only a damaged save holds less than nothing, and collecting it would take gold away.
+  coin_ = std::max(LoadAmount(CoinKey()), 0.0);
   for (const RefFloor* row : refFloorList) {
     floors_.push_back(FloorFormatProxy::GetFloorInfo(*this, *row));
   }
@@ -89,7 +90,7 @@ void FactoryInfo::OffTimeGain(std::int64_t offTime) {
 }
 
 std::string FactoryInfo::CoinKey() const {
-  return fmt::format("Factory_FACTORY_COIN_KEY{}", factoryID_);
+  return fmt::format("Factory_{}{}", FACTORY_COIN_KEY, factoryID_);
 }
 
 void FactoryInfo::SaveData() const { SaveAmount(CoinKey(), coin_); }

@@ -13,6 +13,7 @@ namespace millrace {
 // yet collected.
 class FactoryInfo : public Tracked {
  public:
+  static constexpr std::string_view FACTORY_COIN_KEY = "FACTORY_COIN_KEY";
   static constexpr int MAX_FLOOR_COUNT = FloorInfo::MAX_FLOOR_COUNT;
   static constexpr int MAX_FLOOR_LEVEL = FloorInfo::MAX_FLOOR_LEVEL;
 
@@ -20,6 +21,7 @@ class FactoryInfo : public Tracked {
   FactoryInfo(const FactoryInfo&) = delete;
 
   int FactoryID() const { return factoryID_; }
+  static int MaxFloorLevel() { return MAX_FLOOR_LEVEL; }
   bool IsCurrntChooseFactory() const;
 
   // In the table's order.

@@ -223,11 +223,13 @@ bool FactoryMgr::IsCurrentWorldCompleted() const {
 }
 
 bool FactoryMgr::IsCurrentWorldFinished() const {
-  return refWorld_ && std::ranges::all_of(FactoryIDsOf(refWorld_), [this](int id) {
-           const FactoryInfo* factory = FindFactory(id);
-           if (!factory) Log::Error("factoryInfo is null : {}", id);
-           return factory && factory->IsFinished();
-         });
+  bool isFinished = refWorld_ != nullptr;
+  for (const int id : FactoryIDsOf(refWorld_)) {
+    const FactoryInfo* factory = FindFactory(id);
+    if (!factory) Log::Error("factoryInfo is null : {}", id);
+    isFinished &= factory && factory->IsFinished();
+  }
+  return isFinished;
 }
 
 void FactoryMgr::SetShowNextWorld(bool show) {

@@ -6,14 +6,14 @@
 
 #include "economy/factory/factory_info.h"
 #include "economy/saved.h"
+#include "foundation/listening_singleton.h"
 #include "foundation/payload.h"
-#include "foundation/singleton.h"
 
 namespace millrace {
 
 // The top of the economy: all factories, which one is current, their total income, and the two
 // timed bonuses, the speed boost and the auto-collect. Only the current factory is ticked.
-class FactoryMgr : public Singleton<FactoryMgr> {
+class FactoryMgr : public ListeningSingleton<FactoryMgr> {
  public:
   static constexpr std::string_view CURRENT_FACTORY_ID_KEY = "CURRENT_FACTORY_ID_KEY";
   static constexpr std::string_view CUR_WORLD_ID_KEY = "CUR_WORLD_ID_KEY";

@@ -21,6 +21,7 @@ constexpr float BASE_LEVEL_GAIN = 7;
 constexpr double BASE_DATA_MUL = 2;
 constexpr float NEW_BALANCE_MUL = 3;
 constexpr double INCOME_BOOST_MUL = 2;
+constexpr double INCOME_NORMAL_MUL = 1;
 constexpr float REFRESH_TIME = 1;  // Seconds between two looks at the countdown.
 
 constexpr double kUnlockCostMul = 2;
@@ -112,7 +113,8 @@ double FloorInfo::GetGain(int level) const {
 
 double FloorInfo::PerSecond(double gain) const {
   if (productTime_ == 0) return 0;
-  return gain / productTime_ * (FactoryMgr::Instance().BoostOpen() ? INCOME_BOOST_MUL : 1);
+  return gain / productTime_ *
+         (FactoryMgr::Instance().BoostOpen() ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL);
 }
 
 double FloorInfo::GetPerSecondIncome() const { return PerSecond(gain_); }

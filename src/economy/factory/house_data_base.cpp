@@ -47,7 +47,7 @@ std::string HouseDataBase::GetSaveKey() const {
 
 void HouseDataBase::SetLevel(int level) {
   level_.Set(level);
-  cost_ = GetCost();
+  RefreshCostCache();
 }
 
 float HouseDataBase::GetValue(int level) const {

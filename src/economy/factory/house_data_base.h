@@ -21,6 +21,8 @@ class HouseDataBase : public Tracked {
   // Gold for the next level: computed, and as computed at the last change of level.
   double GetCost() const;
   double GetCacheCost() const { return cost_; }
+  // Takes that as the cached price, or with -1 computes it again.
+  void RefreshCostCache(double cost = -1) { cost_ = cost == -1 ? GetCost() : cost; }
   bool CanUpgrade() const;
   // A refusal shows a toast and gives false.
   bool TryUpgrade();

@@ -34,9 +34,11 @@ void TruckInfo::Update(float speedMul) {
   UpdateEarnTipQueue();
 }
 
-float TruckInfo::GetBaseProductSpeed() const {
-  return ProductTime() > 0 ? DISTANCE / ProductTime() / BASE_LEVEL_SPEED * kBaseStorageRate : 0;
+float TruckInfo::GetLevelSpeedMul() const {
+  return ProductTime() > 0 ? DISTANCE / ProductTime() / BASE_LEVEL_SPEED : 0;
 }
+
+float TruckInfo::GetBaseWoodStorageProductSpeed() { return kBaseStorageRate; }
 
 float TruckInfo::GetWoodStorageProduceInterval() const {
   const float rate = GetProductSpeed();

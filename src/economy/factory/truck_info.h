@@ -24,6 +24,8 @@ class TruckInfo : public FloorInfo {
   double GetGain(int level) const override;
   // Unlike a station's, it is not doubled by the speed boost.
   double GetPerSecondIncome() const override;
+  // The truck's own pace changes the number of logs, and not what they pay together.
+  double GetPerSecondIncomeWithoutFixedProduceMul() const { return GetPerSecondIncome(); }
   double GetPerSecondIncomeBeforeLocalFloorGainMul() const override;
   // Coin for one log, and for `gainTimeGap` seconds of work.
   double GetSingleWoodGain() const;
@@ -32,9 +34,21 @@ class TruckInfo : public FloorInfo {
   void AddCoin(int count);
   void AddCoin() override;
 
-  // Logs a second: at this level alone, and with the truck's own pace.
-  float GetBaseProductSpeed() const;
-  float GetProductSpeed() const { return GetBaseProductSpeed() * fixedProduceTimeMul_; }
+  // Factors on the flow of logs: the level's, the truck's own pace, and that pace under another.
+  float GetLevelSpeedMul() const;
+  float GetTruckDataSpeedMul() const { return fixedProduceTimeMul_; }
+  float GetWoodStorageExtraSpeedMul(float baseSpeedMul) const {
+    return GetTruckDataSpeedMul() * baseSpeedMul;
+  }
+  // Logs a second: before all factors, at this level alone, and with the truck's own pace.
+  static float GetBaseWoodStorageProductSpeed();
+  float GetBaseProductSpeed() const {
+    return GetLevelSpeedMul() * GetBaseWoodStorageProductSpeed();
+  }
+  float GetProductSpeed() const { return GetWoodStorageProductSpeed(1); }
+  float GetWoodStorageProductSpeed(float baseSpeedMul) const {
+    return GetWoodStorageExtraSpeedMul(baseSpeedMul) * GetBaseProductSpeed();
+  }
   float GetWoodStorageProduceInterval() const;
   // The speed as a share of that at the last level.
   float GetSpeedRate() const;

@@ -19,6 +19,8 @@ class MissionData {
 
   millrace::MissionState MissionState() const { return state_.Get(); }
   void SetMissionState(millrace::MissionState state) { state_.Set(state); }
+  void Complete() { SetMissionState(MissionState::Complete); }
+  void Reset() { SetMissionState(MissionState::Idle); }
   // Its progress is a counter of the whole game, so it may be done before it is handed out.
   std::string CounterKey() const {
     return MissionCounterKey(refMission.MissionType, refMission.FactorId);

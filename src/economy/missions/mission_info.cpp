@@ -1,22 +1,43 @@
 #include "economy/missions/mission_info.h"
 
+#include <algorithm>
 #include "economy/currency_mgr.h"
 #include "economy/missions/mission_mgr.h"
 #include "foundation/send.h"
 
 namespace millrace {
 
+namespace {
+
+constexpr char MISSION_DATA_ID_KEY[] = "MissionDataID_";
+constexpr char MISSION_TYPE_KEY[] = "MissionType_";
+constexpr char MISSION_CUR_KEY[] = "MissionCur_";
+constexpr char MISSION_TARGET_KEY[] = "MissionTarget_";
+constexpr char MISSION_REWARD_KEY[] = "MissionReward_";
+
+bool IsRandomType(MissionType type) {
+  return std::ranges::count(MissionInfo::kRandomTypes, type) > 0;
+}
+
+}  // namespace
+
 MissionInfo::MissionInfo(int index)
     : index_(index),
-      dataID_(fmt::format("MissionDataID_{}", index)),
-      type_(fmt::format("MissionType_{}", index)),
-      curValue_(fmt::format("MissionCur_{}", index)),
-      targetValue_(fmt::format("MissionTarget_{}", index)),
-      reward_(fmt::format("MissionReward_{}", index)) {
+      dataID_(MISSION_DATA_ID_KEY + std::to_string(index)),
+      type_(MISSION_TYPE_KEY + std::to_string(index)),
+      curValue_(MISSION_CUR_KEY + std::to_string(index)),
+      targetValue_(MISSION_TARGET_KEY + std::to_string(index)),
+      reward_(MISSION_REWARD_KEY + std::to_string(index)) {
   dataID_.Load();
   missionData_ = MissionMgr::Instance().GetMissionData(dataID_.Get());
+  RefreshData();
+  // Nothing would ever count toward it, and it would hold the slot for good.
+  if (!missionData_ && TargetValue() > 0 && !IsRandomType(MissionType())) Empty();
+}
+
+void MissionInfo::RefreshData() {
   if (missionData_) {
-    ReadCounter();
+    counter_ = LoadAmount(missionData_->CounterKey());
     return;
   }
   type_.Load();
@@ -56,7 +77,7 @@ std::string_view MissionInfo::GetDesc() const {
 void MissionInfo::SetData(MissionData& data) {
   missionData_ = &data;
   dataID_.Set(data.refMission.MissionId);
-  ReadCounter();
+  RefreshData();
 }
 
 void MissionInfo::SetData(millrace::MissionType type, double target, int reward) {
@@ -70,7 +91,7 @@ void MissionInfo::SetData(millrace::MissionType type, double target, int reward)
 
 void MissionInfo::AddValue(double value) {
   if (missionData_) {
-    ReadCounter();
+    RefreshData();
   } else {
     curValue_.Set(curValue_.Get() + value);
   }
@@ -79,7 +100,7 @@ void MissionInfo::AddValue(double value) {
 void MissionInfo::CompleteMission() {
   if (!CanComplete()) return;
   const int reward = Reward();
-  if (missionData_) missionData_->SetMissionState(MissionState::Complete);
+  if (missionData_) missionData_->Complete();
   Empty();
   CurrencyMgr::Instance().AddDiamond(reward);
   MissionMgr::Instance().MissionComplete(*this);

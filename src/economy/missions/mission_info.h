@@ -10,6 +10,9 @@ namespace millrace {
 // One of the player's mission slots. It holds a scripted mission, a random one, or nothing.
 class MissionInfo : public Tracked {
  public:
+  static constexpr millrace::MissionType kRandomTypes[] = {
+      millrace::MissionType::PlayTime, millrace::MissionType::Earn, millrace::MissionType::Spend};
+
   // Restores the slot from the saved game.
   explicit MissionInfo(int index);
 
@@ -25,6 +28,8 @@ class MissionInfo : public Tracked {
   // A language key. {0} is the target; for a row with a FactorId, {0} is that and {1} the target.
   std::string_view GetDesc() const;
 
+  // Reads the saved game again: a scripted mission's counter, or all of a random one.
+  void RefreshData();
   void SetData(MissionData& data);
   void SetData(millrace::MissionType type, double target, int reward);
   void AddValue(double value);
@@ -36,7 +41,6 @@ class MissionInfo : public Tracked {
 
  private:
   void Empty() { SetData(MissionType::Null, 0, 0); }
-  void ReadCounter() { counter_ = LoadAmount(missionData_->CounterKey()); }
 
   int index_;
   MissionData* missionData_ = nullptr;

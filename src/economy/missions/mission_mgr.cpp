@@ -45,7 +45,7 @@ void MissionMgr::Init() {
 
 void MissionMgr::Reset() {
   ResetCounters();
-  for (MissionData& data : missionDataList_) data.SetMissionState(MissionState::Idle);
+  for (MissionData& data : missionDataList_) data.Reset();
   for (MissionInfo& slot : missionList_) slot.Reset();
   FillEmptySlots();
 }
@@ -112,7 +112,7 @@ bool MissionMgr::TrySetScripted(MissionInfo& slot) {
 
 void MissionMgr::SetRandom(MissionInfo& slot) {
   const double income = FactoryMgr::Instance().FactorysPerSecondIncome();
-  std::vector types{MissionType::PlayTime, MissionType::Earn, MissionType::Spend};
+  std::vector types(std::begin(MissionInfo::kRandomTypes), std::end(MissionInfo::kRandomTypes));
   std::erase_if(types, [&](MissionType type) {
     return (type != MissionType::PlayTime && income == 0) || IsHeldBeside(slot, type);
   });

@@ -3,14 +3,14 @@
 #include <deque>
 
 #include "economy/missions/mission_info.h"
+#include "foundation/listening_singleton.h"
 #include "foundation/payload.h"
-#include "foundation/singleton.h"
 
 namespace millrace {
 
 // Keeps the player's three mission slots filled, each with another type: with the next scripted
 // mission where that is possible, and else with a random one.
-class MissionMgr : public Singleton<MissionMgr> {
+class MissionMgr : public ListeningSingleton<MissionMgr> {
  public:
   static constexpr int kSlotCount = 3;
 

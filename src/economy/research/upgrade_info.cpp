@@ -13,6 +13,7 @@ namespace millrace {
 
 namespace {
 
+constexpr char UPGRADE_LV_KEY[] = "{0}_{1}_UpgradeLv";
 // A Common line gets this many decades dearer with each level, times its GrindRate, twice.
 constexpr float kDecadesPerLevel = 0.43f;
 
@@ -21,7 +22,7 @@ constexpr float kDecadesPerLevel = 0.43f;
 UpgradeInfo::UpgradeInfo(const RefUpgrade& row, int factoryID)
     : refUpgrade(row),
       factoryID_(factoryID),
-      lv_(fmt::format("{}_{}_UpgradeLv", row.Index, factoryID)) {
+      lv_(fmt::format(UPGRADE_LV_KEY, row.Index, factoryID)) {
   InitData();
 }
 

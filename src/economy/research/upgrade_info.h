@@ -19,6 +19,8 @@ class UpgradeInfo : public Tracked {
   int Lv() const { return lv_.Get(); }
   bool IsMax() const { return Lv() >= refUpgrade.Max; }
   float GetLvProgress() const;
+  // No line has to wait for another.
+  bool IsUnLock() const { return true; }
 
   // The effect at that level, and its label such as "+15%". `lv` 0 means the present level.
   float GetProfit(int lv = 0) const;
@@ -32,6 +34,7 @@ class UpgradeInfo : public Tracked {
   void Upgrade(bool isFree);
   // Reads the saved level.
   void InitData() { lv_.LoadUpTo(refUpgrade.Max); }
+  void ResetAll() { InitData(); }
   void Reset() { lv_.Set(0); }
 
   const RefUpgrade& refUpgrade;

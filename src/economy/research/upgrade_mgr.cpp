@@ -28,7 +28,7 @@ void UpgradeMgr::Reset() {
 }
 
 void UpgradeMgr::ResetAll() {
-  for (UpgradeInfo& line : lines_) line.InitData();
+  for (UpgradeInfo& line : lines_) line.ResetAll();
 }
 
 std::vector<UpgradeInfo*> UpgradeMgr::GetTypeList(UpgradeType type) {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "economy/shop/shop_item_info.h"
+#include "foundation/listening_singleton.h"
 #include "foundation/payload.h"
-#include "foundation/singleton.h"
 
 namespace millrace {
 
 // The goods of the shop.
-class ShopMgr : public Singleton<ShopMgr> {
+class ShopMgr : public ListeningSingleton<ShopMgr> {
  public:
   static constexpr std::string_view USE_ITEM_ID = "UseItemID";
 

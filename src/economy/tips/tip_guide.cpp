@@ -11,6 +11,8 @@ namespace millrace {
 
 namespace {
 
+constexpr std::string_view TIP_GUIDE_KEY = "TIP_GUIDE_KEY";
+constexpr std::string_view SHOW_TIP_GUIDE_KEY = "SHOW_TIP_GUIDE_KEY";
 constexpr float kRandomTime = 120;  // Seconds between two hints.
 constexpr int kMostTaps = 2;
 
@@ -19,8 +21,8 @@ constexpr int kMostTaps = 2;
 TipGuideInfo::TipGuideInfo(TipGroup& group, const RefTipGuide& row)
     : TipInfo(TipType::Guide, group),
       refTipGuide(row),
-      showCount_(fmt::format("TIP_GUIDE_KEY_{}", row.Index)),
-      isShow_(fmt::format("SHOW_TIP_GUIDE_KEY_{}", row.Index), true),
+      showCount_(GetSaveKey(TIP_GUIDE_KEY, row.Index)),
+      isShow_(GetSaveKey(SHOW_TIP_GUIDE_KEY, row.Index), true),
       curTime_(row.Time) {
   showCount_.LoadUpTo();
   isShow_.Load();
@@ -78,6 +80,8 @@ void TipGuide::Init() {
   }
   Send::RegisterMsg(SendType::TryResetTipGuide, this, &TipGuide::OnTryResetTipGuide);
 }
+
+void TipGuide::Clear() { Send::UnregisterAll(this); }
 
 bool TipGuide::IsCanShow() const {
   return std::ranges::any_of(infoList_, &TipGuideInfo::IsShowTip);

@@ -45,6 +45,7 @@ class TipGuideInfo : public TipInfo {
 class TipGuide : public TipGroup {
  public:
   void Init();
+  void Clear();
   void Update();
   // Whether any hint is still on offer.
   bool IsCanShow() const;

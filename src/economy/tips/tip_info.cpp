@@ -1,5 +1,6 @@
 #include "economy/tips/tip_info.h"
 
+#include <fmt/format.h>
 #include "foundation/send.h"
 
 namespace millrace {
@@ -10,5 +11,9 @@ void TipInfo::Use() {
 }
 
 void TipInfo::Recycle() { group_.ChangeShowCount(-1); }
+
+std::string TipInfo::GetSaveKey(std::string_view key, int id) {
+  return fmt::format("{}_{}", key, id);
+}
 
 }  // namespace millrace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <string>
 #include "engine/core/handle.h"
 
 namespace millrace {
@@ -34,6 +35,8 @@ class TipInfo : public Tracked {
 
  protected:
   TipInfo(TipType type, TipGroup& group) : tipType(type), group_(group) {}
+
+  static std::string GetSaveKey(std::string_view key, int id);
 
  private:
   TipGroup& group_;

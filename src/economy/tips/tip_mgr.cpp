@@ -14,6 +14,11 @@ void TipMgr::Update() {
   tipGuide.Update();
 }
 
+void TipMgr::Clear() {
+  SetTipPanelAvailable(false);
+  tipGuide.Clear();
+}
+
 bool TipMgr::IsSharedShowLimit() const { return shell::IsPad(); }
 
 bool TipMgr::CanShowTip(TipType tipType) const {

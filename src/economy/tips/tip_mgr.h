@@ -13,12 +13,16 @@ class TipMgr : public Singleton<TipMgr> {
 
   void Init();
   void Update();
+  // No more tips come.
+  void Clear();
 
   // Whether the column has room for one more of that type.
   bool CanShowTip(TipType tipType) const;
   // On a tablet both types share the limit, and a gift may push a hint out.
   bool IsSharedShowLimit() const;
   bool CanShowNews() const { return tipGift.CurShowCount() <= 0 && tipGuide.CurShowCount() <= 0; }
+
+  void SetTipPanelAvailable(bool isAvailable) { isTipPanelAvailable = isAvailable; }
 
   // Set by the column. No timer runs while it is false.
   bool isTipPanelAvailable = false;

@@ -9,18 +9,20 @@ namespace millrace {
 namespace {
 
 template <class Row>
-void Load() {
+void LoadGeneric() {
   const std::string name = D2TableMgr::TableName<Row>();
+  Log::Info("LoadTable:<{}> start ...", name);
   const std::string text = LocalAssetMgr::Instance().Load_RefData(name).value_or("");
   D2TableMgr::LoadByTable<Row>(D2TableMgr::LoadTableByText(name, text));
 }
 
 constexpr void (*kLoaders[])() = {
-    Load<RefFloor>,     Load<RefProduct>,   Load<RefUnits>,       Load<RefWorld>,
-    Load<RefMap>,       Load<RefCEO>,       Load<RefCEOSkill>,    Load<RefBoost>,
-    Load<RefShop>,      Load<RefMission>,   Load<RefSpin>,        Load<RefUpgrade>,
-    Load<RefAchievement>, Load<RefTipGift>, Load<RefTipGuide>,    Load<RefHouseData>,
-    Load<RefTruckData>, Load<RefLanguage>,
+    LoadGeneric<RefFloor>,       LoadGeneric<RefProduct>,   LoadGeneric<RefUnits>,
+    LoadGeneric<RefWorld>,       LoadGeneric<RefMap>,       LoadGeneric<RefCEO>,
+    LoadGeneric<RefCEOSkill>,    LoadGeneric<RefBoost>,     LoadGeneric<RefShop>,
+    LoadGeneric<RefMission>,     LoadGeneric<RefSpin>,      LoadGeneric<RefUpgrade>,
+    LoadGeneric<RefAchievement>, LoadGeneric<RefTipGift>,   LoadGeneric<RefTipGuide>,
+    LoadGeneric<RefHouseData>,   LoadGeneric<RefTruckData>, LoadGeneric<RefLanguage>,
 };
 
 }  // namespace

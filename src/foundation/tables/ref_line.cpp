@@ -14,9 +14,9 @@ std::optional<std::string_view> RefLine::Find(std::string_view column) const {
 
 bool RefLine::GetBool(std::string_view column) const {
   const std::string_view cell = Cell(column);
-  if (EqualsIgnoringCase(cell, "true")) return true;
-  if (!cell.empty() && !EqualsIgnoringCase(cell, "false")) LogBadCell(column, cell);
-  return false;
+  const auto value = ParseValue<bool>(cell);
+  if (!value && !cell.empty()) LogBadCell(column, cell);
+  return value.value_or(false);
 }
 
 std::string_view RefLine::Cell(std::string_view column) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
 #include "engine/core/names.h"
 
 namespace millrace {
@@ -35,10 +36,38 @@ class RefLine {
     const std::string_view cell = Cell(column);
     if (!Find(column)) throw std::invalid_argument("no column " + std::string(column));
     if (cell.empty()) return E{};
-    if (const auto member = ParseEnum<E>(cell)) return *member;
-    if (const auto number = ParseInt(cell)) return static_cast<E>(*number);
+    if (const auto member = ParseValue<E>(cell)) return *member;
     LogUnknownMember(column, TypeName<E>(), cell);
     return E{};
+  }
+  // The pieces between semicolons. One that is no T gives the neutral value.
+  template <class T>
+  std::vector<T> GetList(std::string_view column) const {
+    std::vector<T> values;
+    const std::string_view cell = Cell(column);
+    if (cell.empty()) return values;
+    for (const std::string_view piece : Split(cell, ';')) {
+      values.push_back(ParseValue<T>(Trim(piece)).value_or(T{}));
+    }
+    return values;
+  }
+
+  // An int, float, bool, enumeration or text; nothing when `text` is none.
+  template <class T>
+  static std::optional<T> ParseValue(std::string_view text) {
+    if constexpr (DescribedEnum<T>) {
+      if (const auto number = ParseInt(text)) return static_cast<T>(*number);
+      return ParseEnum<T>(text);
+    } else if constexpr (std::same_as<T, bool>) {
+      if (EqualsIgnoringCase(text, "true")) return true;
+      return EqualsIgnoringCase(text, "false") ? std::optional(false) : std::nullopt;
+    } else if constexpr (std::same_as<T, int>) {
+      return ParseInt(text);
+    } else if constexpr (std::same_as<T, float>) {
+      return ParseFloat(text);
+    } else {
+      return T(text);
+    }
   }
 
  private:

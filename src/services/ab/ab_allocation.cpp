@@ -8,6 +8,7 @@
 #include "engine/store/prefs.h"
 #include "services/ab/ab_test_overrides.h"
 #include "services/core/random_draw.h"
+#include "services/core/stored.h"
 #include "services/core/versions.h"
 #include "services/sdk/device_sdk.h"
 #include "services/sdk_bundle.h"
@@ -118,8 +119,7 @@ std::string DeviceId() {
     return id;
   }
   id = to_string(boost::uuids::random_generator()());
-  Prefs::SetString(KEY_CUSTOM_DEVICE_ID, id);
-  Prefs::Save();
+  StoreDurably(KEY_CUSTOM_DEVICE_ID, id);
   kABLog.Warning("[AB] 系统设备ID获取失败，已生成自定义ID: {}", id);
   return id;
 }

@@ -138,7 +138,7 @@ void ABManager::SaveAndFinish(ABAssignment assignment) {
 
 void ABManager::CompleteInitialization() {
   isInitialized_ = true;
-  const std::string version = GetResolvedBuildVersion();
+  const std::string version = ResolveGABuildVersion();
   if (version.empty()) kABLog.Warning("[AB] 版本号为空，使用保底版本: {}", ApplicationVersion());
   kABLog.Info("[AB] 设置GA版本号: {}, AB分组: {}", version, current_.group);
   ReportBuild(version);
@@ -149,7 +149,9 @@ void ABManager::CompleteInitialization() {
   CallCopy(onInitCompleteCallback_, true);
 }
 
-std::string ABManager::GetResolvedBuildVersion() const {
+std::string ABManager::BuildVersion() { return ApplicationVersion(); }
+
+std::string ABManager::ResolveGABuildVersion() const {
   const std::string& group = current_.group;
   if (IsDefault(group)) return ApplicationVersion();
   return group.find('.') != group.npos ? group : ApplicationVersion() + group;

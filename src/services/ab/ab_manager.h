@@ -26,7 +26,10 @@ class ABManager : public Singleton<ABManager>, public ABTestOverrides {
 
   const std::string& GetCurrentGroup() const { return current_.group; }
   // The application version with the group behind it; a group with a dot in it stands alone.
-  std::string GetResolvedBuildVersion() const;
+  std::string ResolveGABuildVersion() const;
+  std::string GetResolvedBuildVersion() const { return ResolveGABuildVersion(); }
+  // Without the group.
+  static std::string BuildVersion();
 
   std::string GetCurrentConfigKey() const;
   void SetConfigKey(const std::string& key);

@@ -1,6 +1,7 @@
 #include "services/ab/ab_test_overrides.h"
 
 #include "engine/store/prefs.h"
+#include "services/core/stored.h"
 #include "services/sdk_bundle.h"
 
 namespace millrace::Veltro {
@@ -9,16 +10,6 @@ namespace {
 constexpr char KEY_TEST_OVERRIDE_GROUP[] = "AB_TEST_OVERRIDE_GROUP";
 constexpr char KEY_TEST_OVERRIDE_PARAMS[] = "AB_TEST_OVERRIDE_PARAMS";
 constexpr char KEY_TEST_OVERRIDE_FIRST_VERSION[] = "AB_TEST_OVERRIDE_FIRST_VERSION";
-
-void Store(std::string_view key, std::string text) {
-  Prefs::SetString(key, std::move(text));
-  Prefs::Save();
-}
-
-void Forget(std::string_view key) {
-  Prefs::DeleteKey(key);
-  Prefs::Save();
-}
 
 std::optional<std::string> ActiveOverride(std::string_view key) {
   std::string text = Prefs::GetString(key);
@@ -37,12 +28,12 @@ TextMap ParseOverrides(const std::string& json, std::string_view errorPrefix) {
 
 void ABTestOverrides::SetTestOverrideGroup(const std::string& group) {
   if (group.empty()) return ClearTestOverrideGroup();
-  Store(KEY_TEST_OVERRIDE_GROUP, group);
+  StoreDurably(KEY_TEST_OVERRIDE_GROUP, group);
   kABLog.Warning("[AB][TEST] 已设置强制进组: {}（下次启动/Initialize 生效）", group);
 }
 
 void ABTestOverrides::ClearTestOverrideGroup() {
-  Forget(KEY_TEST_OVERRIDE_GROUP);
+  ForgetDurably(KEY_TEST_OVERRIDE_GROUP);
   kABLog.Warning("[AB][TEST] 已清除强制进组 override");
 }
 
@@ -52,12 +43,12 @@ std::optional<std::string> ABTestOverrides::GetTestOverrideGroupOrNull() {
 
 void ABTestOverrides::SetTestOverrideFirstVersion(const std::string& version) {
   if (version.empty()) return ClearTestOverrideFirstVersion();
-  Store(KEY_TEST_OVERRIDE_FIRST_VERSION, version);
+  StoreDurably(KEY_TEST_OVERRIDE_FIRST_VERSION, version);
   kABLog.Warning("[AB][TEST] 已设置首装版本覆盖: {}（下次启动/Initialize 生效）", version);
 }
 
 void ABTestOverrides::ClearTestOverrideFirstVersion() {
-  Forget(KEY_TEST_OVERRIDE_FIRST_VERSION);
+  ForgetDurably(KEY_TEST_OVERRIDE_FIRST_VERSION);
   kABLog.Warning("[AB][TEST] 已清除首装版本覆盖");
 }
 
@@ -69,12 +60,12 @@ void ABTestOverrides::SetTestOverrideParam(const std::string& key, const std::st
   if (key.empty()) return;
   testOverrideParams_ = ParseOverrides(StoredTestOverrideParams(), "[AB][TEST] 读取参数覆盖失败: ");
   testOverrideParams_[key] = value;
-  Store(KEY_TEST_OVERRIDE_PARAMS, Serialize(testOverrideParams_));
+  StoreDurably(KEY_TEST_OVERRIDE_PARAMS, Serialize(testOverrideParams_));
   kABLog.Warning("[AB][TEST] 已设置参数覆盖: {}={}", key, value);
 }
 
 void ABTestOverrides::ClearTestOverrideParams() {
-  Forget(KEY_TEST_OVERRIDE_PARAMS);
+  ForgetDurably(KEY_TEST_OVERRIDE_PARAMS);
   testOverrideParams_.clear();
   kABLog.Warning("[AB][TEST] 已清除所有参数覆盖");
 }

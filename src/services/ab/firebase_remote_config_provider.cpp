@@ -1,5 +1,6 @@
 #include "services/ab/firebase_remote_config_provider.h"
 
+#include "engine/core/frame_time.h"
 #include "services/core/error_text.h"
 #include "services/core/zq_co_delegator.h"
 #include "services/core/zq_log.h"
@@ -23,6 +24,10 @@ RemoteConfigSdk& RemoteConfig() { return Sdk<RemoteConfigSdk>(); }
 
 bool IsComplete(const SdkTask& task) {
   return task.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void ReportWaited(const FirebaseRemoteConfigProvider::OnWaited& callback, const SdkTask& task) {
+  if (callback) kLog.Try("[RC] Task 回调异常: ", [&] { callback(task); });
 }
 
 // What went wrong with it; nothing for a task that has completed well.
@@ -76,6 +81,10 @@ void FirebaseRemoteConfigProvider::FetchAllConfigs(std::function<void(bool)> don
   if (IsFetching()) return kLog.Info("[RC] 配置正在获取中，加入等待队列");
   kLog.Info("[RC] 开始全局 Fetch Remote Config（轮询模式）");
   globalFetchState_ = GlobalFetchState::Fetching;
+  PerformGlobalFetch();
+}
+
+void FirebaseRemoteConfigProvider::PerformGlobalFetch() {
   ZQCoDelegator::Coroutine(FetchCoroutineWithPolling());
 }
 
@@ -123,15 +132,8 @@ Task FirebaseRemoteConfigProvider::FetchCoroutineWithPolling() {
 Task FirebaseRemoteConfigProvider::RunSetupStep(const SetupStep& step, bool& isDone) {
   SdkTask task;
   if (isDone || !kLog.Try(step.threw, [&] { task = step.start(); })) co_return;
-  for (float elapsed = POLL_INTERVAL; !IsComplete(task); elapsed += POLL_INTERVAL) {
-    if (elapsed >= SETTINGS_DEFAULTS_WAIT_TIME) {
-      kLog.Warning("[RC] Task 轮询超时 ({}s)", SETTINGS_DEFAULTS_WAIT_TIME);
-      break;
-    }
-    co_await Seconds(POLL_INTERVAL);
-  }
-  co_await NextFrame();
-
+  Task waiting = WaitForTaskWithPolling(task, {}, SETTINGS_DEFAULTS_WAIT_TIME);
+  co_await waiting;
   if (const auto failure = FailureOf(task)) {
     kLog.Warning("{}{}", step.failed, *failure);
   } else {
@@ -161,6 +163,32 @@ Task FirebaseRemoteConfigProvider::RunFetchStep(const FetchStep& step) {
     kLog.Error("[RC] {} 失败: {}", step.name, *failure);
     CompleteGlobalFetch(false);
   }
+}
+
+Task FirebaseRemoteConfigProvider::WaitForTaskWithPolling(SdkTask task, OnWaited callback,
+                                                          float timeout) {
+  if (timeout <= 0) timeout = fetchTimeout_;
+  for (float elapsed = POLL_INTERVAL; !IsComplete(task); elapsed += POLL_INTERVAL) {
+    if (elapsed >= timeout) {
+      kLog.Warning("[RC] Task 轮询超时 ({}s)", timeout);
+      break;
+    }
+    co_await Seconds(POLL_INTERVAL);
+  }
+  co_await NextFrame();
+  ReportWaited(callback, task);
+}
+
+Task FirebaseRemoteConfigProvider::WaitForTaskEveryFrame(SdkTask task, OnWaited callback,
+                                                         float timeout) {
+  if (timeout <= 0) timeout = fetchTimeout_;
+  for (float elapsed = 0; !IsComplete(task);) {
+    elapsed += FrameTime::Delta();
+    if (elapsed >= timeout) break;
+    co_await NextFrame();
+  }
+  co_await NextFrame();
+  ReportWaited(callback, task);
 }
 
 Task FirebaseRemoteConfigProvider::GlobalTimeout(float seconds) {

@@ -29,6 +29,9 @@ class FirebaseRemoteConfigProvider : public IRemoteConfigProvider, public Tracke
   void ClearAllCache() override;
 
   void FetchAllConfigs(std::function<void(bool success)> done = {});
+  // Starts the chain and leaves the state alone; unless that says "fetching" it ends after the
+  // setup.
+  void PerformGlobalFetch();
   // Nothing before the fetch has succeeded, or for a key without a value.
   std::optional<std::string> GetConfig(const std::string& key) const;
   TextProperties GetConfigs(const std::vector<std::string>& keys) const;
@@ -40,6 +43,12 @@ class FirebaseRemoteConfigProvider : public IRemoteConfigProvider, public Tracke
   void CancelFetch(const std::string& key);
   void CancelAllFetches();
   void CancelGlobalFetch();
+
+  // Both call back with the task when it is complete or `timeout` seconds are up; 0 means the
+  // fetch's own limit. A throw in the callback is logged.
+  using OnWaited = std::function<void(const SdkTask&)>;
+  Task WaitForTaskWithPolling(SdkTask task, OnWaited callback, float timeout = 0);
+  Task WaitForTaskEveryFrame(SdkTask task, OnWaited callback, float timeout = 0);
 
  private:
   enum class GlobalFetchState { NotFetched, Fetching, Fetched, Failed };

@@ -6,6 +6,7 @@
 #include "services/ads/ads_handler.h"
 #include "services/ads/score/ad_behavior_lifecycle_bridge.h"
 #include "services/ads/score/ad_behavior_score_service.h"
+#include "services/core/stored.h"
 #include "services/core/zq_log.h"
 #include "services/sdk_bundle.h"
 
@@ -51,6 +52,18 @@ void AdManager::Update() {
   if (!Handler().IsInitSuccess()) return;
   TickBannerWait();
   TickPacing();
+}
+
+void AdManager::SetRewardAdCount(int count) {
+  rewardAdCount_ = count;
+  Prefs::SetInt(REWARD_AD_COUNT, count);
+  LogAdCount("Reward", count);
+}
+
+void AdManager::SetInterstitialAdCount(int count) {
+  interstitialAdCount_ = count;
+  Prefs::SetInt(INTERSTITIAL_AD_COUNT, count);
+  LogAdCount("Interstitial", count);
 }
 
 // --- Rewarded ads ---
@@ -100,8 +113,7 @@ void AdManager::FailReward() {
 }
 
 void AdManager::OnRVRewardUser() {
-  Prefs::SetInt(REWARD_AD_COUNT, ++rewardAdCount_);
-  LogAdCount("Reward", rewardAdCount_);
+  SetRewardAdCount(NextCount(rewardAdCount_));
   ScoreCompletedAd(LivingDaysAdActionType::GainRewardAd);
   rewardFailedCallBack_ = {};
   StartTask(CoDeleyRewardDone(std::exchange(rewardDoneCallBack_, {})));
@@ -135,8 +147,7 @@ void AdManager::ShowInterstitialAD(const std::string& adName) {
 
   if (!adName.empty()) ReportPlacement("Interstitial", adName);
   Handler().ShowInterstitialAD();
-  Prefs::SetInt(INTERSTITIAL_AD_COUNT, ++interstitialAdCount_);
-  LogAdCount("Interstitial", interstitialAdCount_);
+  SetInterstitialAdCount(NextCount(interstitialAdCount_));
   ResetInterTime();
   isPlayingAD_ = true;
 }

@@ -37,8 +37,11 @@ class AdManager : public SingletonMonoBehavior<AdManager> {
   float GetBannerHeigh() const;
 
   bool IsPlayingAD() const { return isPlayingAD_; }
+  // Setting a count saves it, and reports the first few.
   int RewardAdCount() const { return rewardAdCount_; }
+  void SetRewardAdCount(int count);
   int InterstitialAdCount() const { return interstitialAdCount_; }
+  void SetInterstitialAdCount(int count);
 
  private:
   void Update() override;

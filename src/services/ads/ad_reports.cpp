@@ -24,7 +24,6 @@ void ReportToProductAnalytics(ShownAdType type, const std::string& event) {
 }
 
 void ReportDisplayed(ShownAdType type, const std::string& event) {
-  if (AdBehaviorScoreService* score = AdBehaviorScoreService::IfEnabled()) score->RecordAdPlay();
   SDKBundle::TrackCustomEvent(AD_TOTAL_EVENT, {event});
   ReportToProductAnalytics(type, event);
   SDKBundle::TrackFirebaseCustomEvent(event);
@@ -45,6 +44,10 @@ void LogAdCount(std::string_view kind, int count) {
   const std::string event = fmt::format("ad_{}_Count_{}", kind, count);
   SDKBundle::TrackFirebaseCustomEvent(event);
   SDKBundle::TrackSingularCustomEvent(event);
+}
+
+void ReportAdPlay() {
+  if (AdBehaviorScoreService* score = AdBehaviorScoreService::IfEnabled()) score->RecordAdPlay();
 }
 
 void ReportInterstitialDisplayed(RewardShowType type) {

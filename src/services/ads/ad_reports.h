@@ -14,6 +14,8 @@ void ReportPlacement(std::string_view kind, const std::string& adName);
 // Sends an event only at a few early counts.
 void LogAdCount(std::string_view kind, int count);
 
+// A full-screen ad has begun to play. This comes before all else that is told of its display.
+void ReportAdPlay();
 // None for a plain interstitial.
 void ReportInterstitialDisplayed(RewardShowType type);
 void ReportRewardedDisplayed();

@@ -135,13 +135,15 @@ void AdsHandler::OnInterstitialLoadFailed(const AdError& error) {
 
 void AdsHandler::OnInterstitialDisplayed() {
   const RewardShowType type = currentRewardShowType_;
-  ReportInterstitialDisplayed(type);
+  ReportAdPlay();
   if (type == RewardShowType::None) {
     OnInterShownEvent();
+    ReportInterstitialDisplayed(type);
     kLog.Info("OnInterSucceedShownEvent");
   } else {
     interAsRewardDisplayed_ = true;
     OnRVShownEvent();
+    ReportInterstitialDisplayed(type);
     kLog.Info("InterAsReward DisplayedEvent, type={}", EnumName(type));
   }
 }
@@ -232,8 +234,9 @@ void AdsHandler::OnRewardedLoadFailed(const AdError& error) {
 }
 
 void AdsHandler::OnRewardedDisplayed() {
-  ReportRewardedDisplayed();
+  ReportAdPlay();
   OnRVShownEvent();
+  ReportRewardedDisplayed();
   kLog.Info("OnRewardedAdDisplayedEvent");
 }
 
@@ -250,8 +253,8 @@ void AdsHandler::OnRewardedDisplayFailed(const AdError& error) {
 
 void AdsHandler::OnRewardedClicked(const AdInfo& info) {
   OnRVClickEevent();
-  kLog.Info("OnRewardedAdClickedEvent");
   ReportClick(AdFormat::Rewarded, info);
+  kLog.Info("OnRewardedAdClickedEvent");
 }
 
 void AdsHandler::OnRewardedReceivedReward() {

@@ -24,8 +24,8 @@ Vec2 DesignSize() {
 // Pixels to a canvas unit.
 float CanvasScale(Vec2 screen) {
   const Vec2 ratio = screen / DesignSize();
-  return std::exp2(
-      Lerp(std::log2(ratio.x), std::log2(ratio.y), SDKBundle::GetCanvasMatchWidthOrHeight()));
+  const float match = UsableOr(SDKBundle::GetCanvasMatchWidthOrHeight(), 0);
+  return std::exp2(Lerp(std::log2(ratio.x), std::log2(ratio.y), Clamp01(match)));
 }
 
 }  // namespace

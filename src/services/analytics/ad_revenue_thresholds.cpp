@@ -68,14 +68,17 @@ void AdRevenueThresholds::Add(double revenue) {
     Prefs::SetFloat(threshold.PrefsKey, crossed ? 0 : static_cast<float>(total));
     if (!crossed) continue;
 
-    Pending().push_back({PendingRevenueEvent::SCHEMA_VERSION, GetApplicableRevenuePlatforms(),
-                         threshold.EventName, total});
-    SavePendingEvents(PENDING_REVENUE_EVENTS_KEY, Pending());
-    Flush();
-    FirebaseMgr::Instance().Log_Event("Total_Revenue",
-                                      {{"value", total}, {"currency", kRevenueCurrency}});
+    LogRevenueEvent(threshold.EventName, total);
+    FirebaseMgr::Instance().LogTotalRevenue(total);
   }
   Prefs::Save();
+}
+
+void AdRevenueThresholds::LogRevenueEvent(const std::string& name, double totalRevenue) {
+  Pending().push_back(
+      {PendingRevenueEvent::SCHEMA_VERSION, GetApplicableRevenuePlatforms(), name, totalRevenue});
+  SavePendingEvents(PENDING_REVENUE_EVENTS_KEY, Pending());
+  Flush();
 }
 
 void AdRevenueThresholds::Flush() {

@@ -14,6 +14,8 @@ class AdRevenueThresholds {
  public:
   // US dollars.
   void Add(double revenue);
+  // Keeps the event in the store, and offers it to the services at once.
+  void LogRevenueEvent(const std::string& name, double totalRevenue);
   void Flush();
 
  private:

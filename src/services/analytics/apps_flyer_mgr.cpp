@@ -83,7 +83,7 @@ void AppsFlyerMgr::Init() {
       SDKBundle::GetAppsFlyerDevKey(), SDKBundle::EnableAppsFlyerDebug(), DEEP_LINK_TIMEOUT_MS};
   if (!CallSdk("Init failed: ", [&](auto& sdk) { sdk.Start(config); })) return;
 
-  FirebaseMgr::Instance().SubscribeToDependencyCheck({this, &AppsFlyerMgr::RegisterUninstallToken});
+  RegisterUninstallTokenAfterFirebaseReady();
   ObserveAdRevenue({this, &AppsFlyerMgr::OnPaidEvent});
   isInitialized_ = true;
   kLog.Info("Initializing AppsFlyer SDK");
@@ -103,7 +103,11 @@ bool AppsFlyerMgr::LogEvent(const std::string& name, const OptionalProperties& p
                  [&](auto& sdk) { sdk.SendEvent(name, ConvertEventProperties(properties)); });
 }
 
-void AppsFlyerMgr::RegisterUninstallToken(bool dependenciesAvailable) {
+void AppsFlyerMgr::RegisterUninstallTokenAfterFirebaseReady() {
+  FirebaseMgr::Instance().SubscribeToDependencyCheck({this, &AppsFlyerMgr::OnDependencyCheck});
+}
+
+void AppsFlyerMgr::OnDependencyCheck(bool dependenciesAvailable) {
   if (!dependenciesAvailable) {
     return kLog.Warning(
         "Firebase dependencies not available, skip AppsFlyer uninstall token registration.");

@@ -25,7 +25,8 @@ class AppsFlyerMgr : public Singleton<AppsFlyerMgr> {
   bool LogEvent(const std::string& name, const OptionalProperties& properties = {});
 
  private:
-  void RegisterUninstallToken(bool dependenciesAvailable);
+  void RegisterUninstallTokenAfterFirebaseReady();
+  void OnDependencyCheck(bool dependenciesAvailable);
   void OnPaidEvent(const std::string& adUnitId, const AdInfo& info);
 
   bool isInitialized_ = false;

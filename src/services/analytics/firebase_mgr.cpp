@@ -25,11 +25,6 @@ constexpr HourMark kSinceFirstOpen[] = {{24, "ZQ_Ad_After24H_001"}, {48, "ZQ_Ad_
 constexpr HourMark kOfActivePlay[] = {
     {1, "ZQ_Ad_Play1H"}, {2, "ZQ_Ad_Play2H"}, {3, "ZQ_Ad_Play3H"}};
 
-bool IsWithinGrtUserLifetime() {
-  const int days = ZQSDKTime::Instance().LivingDays();
-  return days >= 0 && days <= GRT_USER_LIFETIME_MAX_DAYS;
-}
-
 void StartGA() {
   if (kLog.Try("GameAnalytics初始化失败: ", AnalyticsManager::InstantiateGameAnalytics)) {
     kLog.Info("GameAnalytics初始化完成");
@@ -119,9 +114,20 @@ bool FirebaseMgr::Log_Event(const std::string& name, const EventProperties& para
 bool FirebaseMgr::Log_Event(const std::string& name, const std::string& param,
                             const EventValue& value) {
   if (name.empty() || IsMissing(value)) return Log_Event(name);
-  if (!param.empty()) return SendOrHold(name, {{param, ToText(value)}}, storedComplexEvent_);
+  if (!param.empty()) return TrackEvent(name, EventProperties{{param, value}});
   kLog.Error("Log_Event 调用参数不完整：eventName={} 传了 obj 但 param 为空，事件未上传", name);
   return false;
+}
+
+bool FirebaseMgr::TrackEvent(const std::string& name, const OptionalProperties& parameters) {
+  if (!parameters) return SendOrHold(name, {}, storedEvent_);
+  return std::ranges::all_of(*parameters, [&](const auto& entry) {
+    return SendOrHold(name, {{entry.first, ToText(entry.second)}}, storedComplexEvent_);
+  });
+}
+
+void FirebaseMgr::LogTotalRevenue(double totalRevenue) {
+  Log_Event("Total_Revenue", {{"value", totalRevenue}, {"currency", kRevenueCurrency}});
 }
 
 bool FirebaseMgr::SendOrHold(const std::string& name, const EventProperties& parameters,
@@ -153,17 +159,34 @@ void FirebaseMgr::OnPaidEvent(const AdInfo& info, AdFormat format) {
 }
 
 void FirebaseMgr::TrackFilteredFirebaseAdRevenueEvents(const AdInfo& info, AdFormat format) {
-  const auto sendPassed = [&](std::span<const HourMark> marks, double seconds) {
-    for (const HourMark& mark : marks) {
-      if (seconds >= mark.hours * kSecondsPerHour)
-        Log_Event(mark.event, ImpressionParameters(info));
-    }
-  };
   const ZQSDKTime& time = ZQSDKTime::Instance();
-  if (info.revenue >= FILTERED_AD_REVENUE_MIN_VALUE) {
-    sendPassed(kSinceFirstOpen, DateTime::UtcNow().SecondsSince(time.PreciseFirstOpenUtc()));
+  const double hours =
+      DateTime::UtcNow().SecondsSince(time.PreciseFirstOpenUtc()) / kSecondsPerHour;
+  const bool isBanner = format == AdFormat::Banner;
+  const EventProperties parameters = ImpressionParameters(info);
+  for (const HourMark& mark : kSinceFirstOpen) {
+    if (ShouldSendAfterFirstOpen(hours, info.revenue, mark.hours))
+      Log_Event(mark.event, parameters);
   }
-  if (format != AdFormat::Banner) sendPassed(kOfActivePlay, time.ActivePlaySeconds());
+  for (const HourMark& mark : kOfActivePlay) {
+    if (ShouldSendAfterActivePlayTime(time.ActivePlaySeconds(), isBanner, mark.hours)) {
+      Log_Event(mark.event, parameters);
+    }
+  }
+}
+
+bool FirebaseMgr::IsWithinGrtUserLifetime() {
+  const int days = ZQSDKTime::Instance().LivingDays();
+  return days >= 0 && days <= GRT_USER_LIFETIME_MAX_DAYS;
+}
+
+bool FirebaseMgr::ShouldSendAfterFirstOpen(double hours, double revenue, double requiredHours) {
+  return revenue >= FILTERED_AD_REVENUE_MIN_VALUE && hours >= requiredHours;
+}
+
+bool FirebaseMgr::ShouldSendAfterActivePlayTime(double playSeconds, bool isBanner,
+                                                double requiredHours) {
+  return !isBanner && playSeconds >= requiredHours * kSecondsPerHour;
 }
 
 }  // namespace millrace::Veltro

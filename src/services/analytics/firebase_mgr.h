@@ -28,11 +28,25 @@ class FirebaseMgr : public Singleton<FirebaseMgr> {
   bool Log_Event(const std::string& name, const EventProperties& parameters = {});
   // The value is sent as text. One without a parameter name is an error.
   bool Log_Event(const std::string& name, const std::string& param, const EventValue& value);
+  // An event for each entry, with that one value as text; the bare name when there is no map.
+  bool TrackEvent(const std::string& name, const OptionalProperties& parameters);
   // No value clears it. Does nothing before the SDK is ready.
   void SetUserProperty(const std::string& name, const std::optional<std::string>& value);
 
+  // US dollars. The first goes to this service alone, the second to all that take revenue.
+  void LogTotalRevenue(double totalRevenue);
+  void LogRevenueEvent(const std::string& name, double totalRevenue) {
+    thresholds_.LogRevenueEvent(name, totalRevenue);
+  }
   // To be called whenever a service has become ready.
   void FlushPendingRevenueEvents() { thresholds_.Flush(); }
+
+  // Whether the player is young enough for the revenue thresholds.
+  static bool IsWithinGrtUserLifetime();
+  // Whether an impression counts for an event that waits so many hours.
+  static bool ShouldSendAfterFirstOpen(double hours, double revenue, double requiredHours);
+  static bool ShouldSendAfterActivePlayTime(double playSeconds, bool isBanner,
+                                            double requiredHours);
 
  private:
   using HeldEvents = std::vector<std::pair<std::string, EventProperties>>;

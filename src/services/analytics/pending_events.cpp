@@ -4,6 +4,7 @@
 
 #include "engine/store/prefs.h"
 #include "services/core/record_json.h"
+#include "services/core/stored.h"
 
 namespace millrace::Veltro {
 
@@ -30,12 +31,8 @@ std::vector<Record> LoadPendingEvents(std::string_view key) {
 
 template <class Record>
 void SavePendingEvents(std::string_view key, const std::vector<Record>& events) {
-  if (events.empty()) {
-    Prefs::DeleteKey(key);
-  } else {
-    Prefs::SetString(key, ToJson(PendingEventCollection<Record>{events}));
-  }
-  Prefs::Save();
+  if (events.empty()) return ForgetDurably(key);
+  StoreDurably(key, ToJson(PendingEventCollection<Record>{events}));
 }
 
 template std::vector<PendingLtvEvent> LoadPendingEvents(std::string_view);

@@ -53,11 +53,15 @@ std::vector<Record> LoadPendingEvents(std::string_view key);
 template <class Record>
 void SavePendingEvents(std::string_view key, const std::vector<Record>& events);
 
+inline bool IsRevenuePlatformRequired(int requiredPlatforms, int platform) {
+  return (requiredPlatforms & platform) != 0;
+}
+
 // Offers an event to one service, unless that has it or does not need it. `send` tells whether it
 // was taken. True when nothing is owed to that service any more.
 template <class Send>
 bool Deliver(int requiredPlatforms, int platform, bool& sent, Send send) {
-  if ((requiredPlatforms & platform) == 0) return true;
+  if (!IsRevenuePlatformRequired(requiredPlatforms, platform)) return true;
   return sent = sent || send();
 }
 

@@ -88,10 +88,13 @@ void AgeSignalsMgr::RequestAgeSignals() {
   state_ = State::Requesting;
   ++activeRequestSequence_;
   try {
-    Sdk<AgeSignalsSdk>().Check(
-        Listen("Success", kSuccessCallbackFailed, &AgeSignalsMgr::OnSuccess),
-        Listen("Failure", kFailureCallbackFailed, &AgeSignalsMgr::OnFailure));
+    AgeSignalsSdk& sdk = Sdk<AgeSignalsSdk>();
+    kLog.Info("AgeSignalsRequest created successfully");
+    sdk.Check(Listen("Success", kSuccessCallbackFailed, &AgeSignalsMgr::OnSuccess),
+              Listen("Failure", kFailureCallbackFailed, &AgeSignalsMgr::OnFailure));
     kLog.Info("checkAgeSignals called");
+    kLog.Info("Success listener added");
+    kLog.Info("Failure listener added - Age signals request submitted");
   } catch (const std::exception& error) {
     kLog.Error("Failed to submit request: {}", error.what());
     kLog.Error("Failed to request age signals: {}", error.what());

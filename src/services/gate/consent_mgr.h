@@ -33,6 +33,9 @@ class ConsentMgr : public Singleton<ConsentMgr> {
   // Consent never settles the question of tracking: that is left to Tracking.
   ATTConsentDecision ATTDecision() const { return ATTConsentDecision::Pending; }
   const std::string& ATTDecisionReason() const { return flow_.decisionReason; }
+  bool ShouldRequestATT() const { return ATTDecision() == ATTConsentDecision::RequestATT; }
+  bool IsExplicitlyDenied() const { return ATTDecision() == ATTConsentDecision::ExplicitlyDenied; }
+  bool CanEnableAdvertiserTracking() const { return false; }
 
   Event<> ConsentCallBackEvent;
 

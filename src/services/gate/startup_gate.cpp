@@ -62,6 +62,7 @@ void StartupGate::RequestATT(std::string_view reason) {
     return kLog.Warning("[UMP_ATT] duplicate_att_request ignored=true, reason={}, currentState={}",
                         reason, TrackingState());
   }
+  attCompleted_ = false;
   consentCompleted_ = true;
   Tracking::callBackEvent().Add(this, &StartupGate::OnTrackingAnswer);
   kLog.Info("[UMP_ATT] action=request_att reason={}", reason);
@@ -96,6 +97,10 @@ void StartupGate::FinishTrackingStep(std::string_view lateEvent) {
 }
 
 void StartupGate::StartAgeSignals() {
+  if (ageSignalsCompleted_) {
+    kLog.Info("Age Signals流程已完成，跳过");
+    return FinishAgeSignalsStep();
+  }
   kLog.Info("开始Age Signals流程");
   if (!options_.enableAgeSignals) {
     kLog.Info("Age Signals已禁用，直接跳过");
@@ -116,16 +121,17 @@ void StartupGate::OnAgeSignalsAnswer() {
   ageSignals.AgeSignalsCallBackEvent.RemoveAllOf(this);
   const AgeSignalsResult result = ageSignals.CurrentResult().value_or(AgeSignalsResult{});
   kLog.Info("Age Signals检测完成");
-  kLog.Info("  - 验证状态: {}", result.StatusText());
+  kLog.Info("  - 验证状态: {}", result.GetVerificationStatus() ? result.StatusText() : "null");
   kLog.Info("  - 年龄范围: {}", result.GetAgeRangeDescription());
   kLog.Info("  - 需要限制: {}", ToText(ageSignals.ShouldRestrictAds()));
   FinishAgeSignalsStep();
 }
 
-// The last step, so the other two are done.
 void StartupGate::FinishAgeSignalsStep() {
   ageSignalsCompleted_ = true;
   if (isInitialized_) return kLog.Info("SDK已经初始化过，跳过重复初始化");
+  // A fallback can have begun this step before a late consent answer put up the tracking prompt.
+  if (!attCompleted_) return kLog.Info("ATT流程未完成，延迟SDK初始化");
   kLog.Info("所有前置条件满足，开始初始化SDK");
   StartServices();
 }

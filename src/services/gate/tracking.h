@@ -25,9 +25,12 @@ class Tracking : public Tracked {
   static Event<>& callBackEvent();
   static ATTState CurrentATTState();
   static bool IsAdvertisingTrackingAuthorized();
+  static bool isTrackingAllow() { return IsAdvertisingTrackingAuthorized(); }
+  static bool TryIsAdvertisingTracking() { return IsAdvertisingTrackingAuthorized(); }
 
   // Ignored while a request is under way.
   static void TryRequestTrackingSafe();
+  static void TryRequestTracking() { TryRequestTrackingSafe(); }
   static void ForceCompleteATT();
   static void ResetATTState();
 

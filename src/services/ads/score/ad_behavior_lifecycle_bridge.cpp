@@ -30,4 +30,8 @@ void AdBehaviorLifecycleBridge::OnNativeForeground() {
   if (auto* score = AdBehaviorScoreService::IfEnabled()) score->OnForegroundReturn();
 }
 
+void AdBehaviorLifecycleBridge::OnEnginePause() {
+  if (auto* score = AdBehaviorScoreService::IfEnabled()) score->OnEnginePause();
+}
+
 }  // namespace millrace::Veltro

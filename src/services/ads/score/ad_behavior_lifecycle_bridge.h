@@ -11,6 +11,8 @@ class AdBehaviorLifecycleBridge {
 
   static void OnNativeBackground();
   static void OnNativeForeground();
+  static void OnEnginePause();
+  static void OnEngineResume() { OnNativeForeground(); }
 };
 
 }  // namespace millrace::Veltro

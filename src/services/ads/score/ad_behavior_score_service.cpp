@@ -4,6 +4,7 @@
 
 #include "engine/store/prefs.h"
 #include "services/ads/score/ad_score_rules.h"
+#include "services/core/stored.h"
 #include "services/core/ticks.h"
 #include "services/core/zq_log.h"
 #include "services/sdk/device_sdk.h"
@@ -161,10 +162,8 @@ AdClickJumpCandidate* AdBehaviorScoreService::RecentClick() {
 }
 
 void AdBehaviorScoreService::Save() const {
-  kLog.Try("保存行为档案失败: ", [this] {
-    Prefs::SetString(AD_BEHAVIOR_PROFILE_KEY, profile_.Serialize());
-    Prefs::Save();
-  });
+  kLog.Try("保存行为档案失败: ",
+           [this] { StoreDurably(AD_BEHAVIOR_PROFILE_KEY, profile_.Serialize()); });
 }
 
 }  // namespace millrace::Veltro

@@ -22,6 +22,8 @@ class AdBehaviorScoreService : public Singleton<AdBehaviorScoreService> {
   // None and AdLeaveGame are ignored.
   void AddLivingDaysAdRecord(LivingDaysAdActionType action);
   void RecordAdPlay();
+  // An ad counts as incomplete from its start until RecordAdCompleted.
+  void RecordAdPlayIncomplete() { RecordAdPlay(); }
   void RecordAdCompleted();
   void IncrementSessionInterstitialShown() { ++sessionInterstitialShownCount_; }
 
