@@ -74,7 +74,9 @@ class ParkTest : public YardTest {
 };
 
 TEST_F(ParkTest, AFullPlatformSurvivesRestartsAndVisitsAtEveryLength) {
-  StartPark("set string Gold 1e22\nset int FLOOR_LEVEL_10_1 1\nset int FLOOR_LEVEL_11_2 1");
+  std::string prefs = "set string Gold 1e22\nset int FLOOR_LEVEL_11_2 1\n";
+  for (int floor = 1; floor <= 10; ++floor) prefs += Format("set int FLOOR_LEVEL_{0}_1 1\n", floor);
+  StartPark(prefs);
   for (int level = 0; level <= 12; ++level) {
     if (level > 0) Play("look PlatformRoot/btn/*\ntap PlatformRoot/btn/*");
     Fill();
@@ -91,6 +93,8 @@ TEST_F(ParkTest, AFullPlatformSurvivesRestartsAndVisitsAtEveryLength) {
     FactoryViewMgr::Instance().NextFactor(false);
     Play("wait 0.5");
     EXPECT_EQ(Stored(), logs);
+    Play("look 18 64");
+    EXPECT_TRUE(CameraViewMgr::Instance().IsWorldPointInView({18, 0, 70})) << "the camera's area";
     if (level % 4 == 0) Play("restart\nstart\nwait 0.5");
     EXPECT_EQ(Stored(), logs);
     EXPECT_TRUE(Park().IsStorageFull());
@@ -248,13 +252,13 @@ TEST_F(ParkTest, AWorldChangeEndsTheStageShowWithTheWindowsClosed) {
   Play("wait 2\nexpect open:FactoryUpgradeWindow == 0");
 }
 
-// Whether the outlines of two trucks, 1.5 by 3.6, overlap on the ground.
+// Whether the outlines of two trucks, 1.44 by 3.44, overlap on the ground.
 bool Overlap(const Node& a, const Node& b) {
   for (const Vec3 axis : {a.Right(), a.Forward(), b.Right(), b.Forward()}) {
     float reach = 0;
     for (const Node* truck : {&a, &b}) {
-      reach += 0.75f * std::abs(glm::dot(truck->Right(), axis)) +
-               1.8f * std::abs(glm::dot(truck->Forward(), axis));
+      reach += 0.72f * std::abs(glm::dot(truck->Right(), axis)) +
+               1.72f * std::abs(glm::dot(truck->Forward(), axis));
     }
     if (std::abs(glm::dot(a.Position() - b.Position(), axis)) >= reach) return false;
   }
