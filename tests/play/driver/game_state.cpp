@@ -1,7 +1,10 @@
 #include "play/driver/game_state.h"
 
 #include "economy/factory/factory_mgr.h"
+#include "engine/core/host.h"
+#include "engine/ui/ui_pointer.h"
 #include "ui/framework/window_mgr.h"
+#include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_view_mgr.h"
 
 namespace millrace::play {
@@ -16,5 +19,24 @@ double UncollectedCoin() {
 }
 
 void TurnCameraTo(Vec3 point) { CameraViewMgr::Instance().LookAtTarget(point, Vec2(0.5f)); }
+
+std::optional<std::string> WhatHoldsThePlayer() {
+  constexpr std::string_view kHarmless[] = {"MainWindow", "TopDataWindow", "FlyRewardWindow",
+                                            "MsgTipWindow", "ZQMsgTipWindow"};
+  for (const std::string& window : WindowMgr::Instance().OpenList()) {
+    if (std::ranges::count(kHarmless, window) == 0) return window + " open";
+  }
+  if (TutorialMgr::Instance().IsInTutorial()) return "the tutorial running";
+  if (!IsPlaying() || !IsWindowOpen("TopDataWindow")) return "the main screen closed";
+  if (!CameraViewMgr::Instance().IsCameraDragEnabled()) return "the camera locked";
+
+  std::string cover;
+  for (const float place : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f}) {
+    const std::vector<UiHit> hits = UiPointer::RaycastAll(place * Host::Get().screenSize);
+    if (hits.empty()) return std::nullopt;
+    cover = hits.front().node->Path();
+  }
+  return "the screen covered by " + cover;
+}
 
 }  // namespace millrace::play

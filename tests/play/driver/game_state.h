@@ -2,6 +2,8 @@
 
 // The few things that the driver asks of the game itself; all else it learns from the scene.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -13,5 +15,7 @@ bool IsWindowOpen(std::string_view className);
 // The current factory's uncollected coin.
 double UncollectedCoin();
 void TurnCameraTo(Vec3 point);
+// The window, lock or cover that keeps the player from the factory; nothing when there is none.
+std::optional<std::string> WhatHoldsThePlayer();
 
 }  // namespace millrace::play

@@ -19,6 +19,9 @@ namespace {
 constexpr int kPressFrames = 3;
 constexpr int kDragFrames = 15;
 constexpr double kLookSeconds = 10;
+constexpr double kLeaveSeconds = 60;
+constexpr int kFramesBetweenExits = 20;
+constexpr std::string_view kFinger = "Win_GuideWindow/Root/Boss/imgMask/Click";
 
 Vec3 CenterOf(const Node& node) {
   if (const Handle<RectTransform> rect = node.Get<RectTransform>()) return rect->WorldCenter();
@@ -34,10 +37,16 @@ bool IsClippedAway(const Node& node, Vec2 pixel) {
   return false;
 }
 
+bool IsExit(const Node& node) {
+  constexpr std::string_view kExits[] = {"btnClose", "btn_close", "btnOK", "btnNo", "btnSkip"};
+  return std::ranges::count(kExits, PlainName(node)) > 0;
+}
+
 // Controls that nothing covers, and world objects that may take a tap.
-std::vector<Vec2> FindTapTargets() {
+std::vector<Vec2> FindTapTargets(bool exitsOnly = false) {
   std::vector<Vec2> points;
   ForEachActive(Scene::Top(), [&](const Node& node) {
+    if (exitsOnly && !IsExit(node)) return;
     const bool isControl = node.Get<PointerTarget>();
     if (!isControl && (!node.Get<Collider>() || node.Get<Rigidbody>())) return;
     const std::optional<Vec2> point = Player::Locate(node);
@@ -123,6 +132,23 @@ void Player::ActAtRandom() {
   if (dice < 0.16f) return Drag(point, RandomPoint());
   const std::vector<Vec2> targets = dice < 0.22f ? std::vector<Vec2>{} : FindTapTargets();
   Tap(targets.empty() ? point : targets[random_.Range(0, static_cast<int>(targets.size()))]);
+}
+
+void Player::Leave() {
+  const double giveUpAt = session_.SecondsPlayed() + kLeaveSeconds;
+  while (const std::optional<std::string> hold = WhatHoldsThePlayer()) {
+    if (session_.SecondsPlayed() > giveUpAt) Fail("expected a way out, found {}", *hold);
+    TryAnExit();
+    session_.Step(kFramesBetweenExits);
+  }
+}
+
+void Player::TryAnExit() {
+  for (const Node* finger : FindAll(kFinger)) {
+    if (const std::optional<Vec2> point = Locate(*finger)) return Tap(*point);
+  }
+  const std::vector<Vec2> exits = FindTapTargets(true);
+  exits.empty() ? ActAtRandom() : Tap(exits[random_.Range(0, static_cast<int>(exits.size()))]);
 }
 
 Vec2 Player::RandomPoint() { return {random_.Value(), random_.Value()}; }

@@ -28,10 +28,14 @@ class Player {
   void Look(const Node& node);
   // Taps, drags and zooms at random.
   void Monkey(double seconds);
+  // Follows the tutorial and closes windows until nothing holds the player. Throws Failure when
+  // there is no way out.
+  void Leave();
 
  private:
   void Point(Vec2 point, bool held, int frames);
   void ActAtRandom();
+  void TryAnExit();
   Vec2 RandomPoint();
 
   Session& session_;

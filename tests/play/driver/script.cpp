@@ -7,7 +7,6 @@
 #include "engine/render/graphics_info.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
-#include "platform/standins/stand_ins.h"
 #include "play/driver/failure.h"
 #include "play/driver/scene_path.h"
 #include "play/driver/unsafe_area_shade.h"
@@ -75,6 +74,8 @@ const Script::Command& Script::FindCommand(const std::string& name) {
       {"resize",   1, 1,    false, &Script::Resize},
       {"safearea", 4, 4,    false, &Script::SafeArea},
       {"monkey",   1, 1,    true,  &Script::Monkey},
+      {"leave",    0, 0,    true,  &Script::Leave},
+      {"storm",    1, 1,    true,  &Script::RunStorm},
       {"print",    1, 1,    false, &Script::Print},
       {"remember", 2, 2,    false, &Script::Remember},
       {"expect",   3, 3,    false, &Script::Expect},
@@ -134,16 +135,12 @@ void Script::Restart(Words) { session_.Restart(false); }
 void Script::Kill(Words) { session_.Restart(true); }
 void Script::Wait(Words args) { session_.RunFor(Number(args[0])); }
 void Script::Away(Words args) { session_.GoAway(Number(args[0])); }
+
 void Script::Ads(Words args) {
-  using namespace Veltro;
-  const std::string& mode = args[0];
-  if (mode != "ok" && mode != "fail" && mode != "none") Fail("expected ok, fail or none");
-  for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
-    MediationStandIn::Unit& unit = StandIns::Find()->mediation.Of(format);
-    unit.display.outcome = mode == "fail" ? Outcome::Fail : Outcome::Succeed;
-    unit.loaded = mode != "none";
-    unit.load.outcome = unit.loaded ? Outcome::Succeed : Outcome::Fail;
-  }
+  if (args[0] == "ok") return session_.SetAds(AdSupply::Ok);
+  if (args[0] == "fail") return session_.SetAds(AdSupply::Fail);
+  if (args[0] == "none") return session_.SetAds(AdSupply::None);
+  Fail("expected ok, fail or none");
 }
 
 void Script::Resize(Words args) { session_.Resize(ParseSize(args[0])); }
@@ -164,6 +161,8 @@ void Script::Tap(Words args) {
 void Script::Drag(Words args) { player_.Drag(Pair(args), Pair(args.subspan(2))); }
 void Script::Zoom(Words args) { player_.Zoom(Integer(args[0])); }
 void Script::Monkey(Words args) { player_.Monkey(Number(args[0])); }
+void Script::Leave(Words) { player_.Leave(); }
+void Script::RunStorm(Words args) { storm_.Run(Number(args[0])); }
 
 void Script::Look(Words args) {
   if (args.size() == 1) return player_.Look(FindOne(args[0]));

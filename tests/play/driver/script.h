@@ -9,6 +9,7 @@
 #include "platform/offscreen.h"
 #include "play/driver/player.h"
 #include "play/driver/session.h"
+#include "play/driver/storm.h"
 #include "play/driver/values.h"
 
 namespace millrace::play {
@@ -48,6 +49,8 @@ class Script {
   void Resize(Words args);
   void SafeArea(Words args);
   void Monkey(Words args);
+  void Leave(Words args);
+  void RunStorm(Words args);
   void Print(Words args);
   void Remember(Words args);
   void Expect(Words args);
@@ -60,6 +63,7 @@ class Script {
 
   Session& session_;
   Player player_;
+  Storm storm_{session_, player_};
   Values values_;
   std::optional<Offscreen> offscreen_;  // Made for the first shot.
   std::ostream& out_;

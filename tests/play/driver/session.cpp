@@ -58,7 +58,11 @@ void Session::Restart(bool kill) {
 }
 
 void Session::Step(int frames) {
-  for (int i = 0; i < frames; ++i) RunFrame(kFrame);
+  for (int i = 0; i < frames; ++i) {
+    RunFrame(kFrame);
+    ++frames_;
+    if (afterFrame) afterFrame();
+  }
 }
 
 void Session::RunFor(double seconds) { Step(RoundToInt(seconds * 60)); }
@@ -73,6 +77,16 @@ void Session::Resize(Vec2 size) {
   options_.size = size;
   Host::Get().screenSize = size;
   Host::Get().safeArea = {{0, 0}, size};
+}
+
+void Session::SetAds(AdSupply supply) {
+  using namespace Veltro;
+  for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
+    MediationStandIn::Unit& unit = StandIns::Find()->mediation.Of(format);
+    unit.display.outcome = supply == AdSupply::Fail ? Outcome::Fail : Outcome::Succeed;
+    unit.loaded = supply != AdSupply::None;
+    unit.load.outcome = unit.loaded ? Outcome::Succeed : Outcome::Fail;
+  }
 }
 
 }  // namespace millrace::play

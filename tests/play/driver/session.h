@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -16,6 +17,8 @@ struct Options {
   std::string language = "en";
   std::string devScene;
 };
+
+enum class AdSupply { Ok, Fail, None };
 
 // The real game without a display: its outside world, and frames that take no real time.
 class Session {
@@ -48,14 +51,22 @@ class Session {
   // Loses focus, moves the clock, and regains focus.
   void GoAway(double seconds);
   void Resize(Vec2 size);
+  // Until the next restart ads play, fail to show, or are not there.
+  void SetAds(AdSupply supply);
 
   const Options& GetOptions() const { return options_; }
+  // Game time over all starts.
+  double SecondsPlayed() const { return static_cast<double>(frames_) * kFrame; }
+
+  // Called when a frame has ended, and so has been saved.
+  std::function<void()> afterFrame;
 
  private:
   void Prepare();
   double Now() const;
 
   Options options_;
+  std::int64_t frames_ = 0;
   bool started_ = false;
 };
 
