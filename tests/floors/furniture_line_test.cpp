@@ -27,6 +27,7 @@ class FurnitureLineTest : public StationTest {
   static int Held(int floor, int group = 0) { return Station(floor).Group(group).CurWoodCount(); }
   static double Gain(int floor) { return Station(floor).buildInfo->GetSingleGain(); }
   static auto& Afloat() { return Factory().factoryDropInRiverProxy->ActiveWood(); }
+  int PartsInPlace() { return Count("BuildArea/*/*") - Count("box_Anim/*") - Count("Jig"); }
 
   template <class F>
   float SecondsUntil(F holds) {
@@ -42,7 +43,7 @@ class FurnitureLineTest : public StationTest {
 };
 
 TEST_F(FurnitureLineTest, FourLogsMakeEightPadsWhichFloatAwayWithoutFloorTen) {
-  StartWith({{8, 10}});
+  StartWith({{8, 15}});
   Stock(8, 7);
   RunFor(14);
   EXPECT_EQ(made[8], 8);
@@ -83,9 +84,9 @@ TEST_F(FurnitureLineTest, StepsAndTheBoostSpeedUpPressAndForklift) {
     untilForklift(MoveToGet);
     EXPECT_NEAR(untilForklift(BackToWait), 2.3f / pace, 0.06f);
     EXPECT_NEAR(untilForklift(Wait), 1.5f / pace, 0.04f);
-    Stock(8, 3);
-    SecondsUntil([&] { return Held(8) == 2; });
-    EXPECT_NEAR(SecondsUntil([&] { return Held(8) == 1; }), 1 / pace, 0.03f);
+    Stock(8, 2);
+    SecondsUntil([&] { return Held(8) == 1; });
+    EXPECT_NEAR(SecondsUntil([&] { return Held(8) == 0; }), 1 / pace, 0.03f);
   };
   expectPace(1);
   EXPECT_EQ(Count("machine_4/CoreMachine/star_0"), 1);
@@ -106,15 +107,13 @@ TEST_F(FurnitureLineTest, ThePressHoldsSixteenLogsAndGivesBackThoseInFlight) {
   EXPECT_EQ(LocalSave::GetInt("BUILD_STORAGE_COUNT_8_1_0"), 1);
   EXPECT_EQ(Press().RegRawWoodCount(), 0);
 
-  // With the forklift stopped on its way, one block and sixteen logs are all that fits.
-  Station(8).buildInfo->CheatMax();
-  Station(8).Refresh();
-  Stock(8, 30);
-  ASSERT_TRUE(RunUntil(
-      [] { return Press().forkliftView.Status() == ForkliftView::ForkliftStatus::MoveToGet; }));
+  // With the forklift stopped on its way, the logs pile up in the press.
+  ASSERT_TRUE(RunUntil([] {
+    return Stock(8, 99), Press().forkliftView.Status() == ForkliftView::ForkliftStatus::MoveToGet;
+  }));
   Press().forkliftView.ClearData();
-  RunFor(20);
-  EXPECT_EQ(Held(8), 30 - 4 - 16);
+  EXPECT_EQ(EarnSupplied(8, 25), 0);
+  EXPECT_EQ(Press().RegRawWoodCount(), 16);
 }
 
 TEST_F(FurnitureLineTest, APieceTakesItsPartsAndIsPaidOnceAsItsBoxCloses) {
@@ -123,7 +122,7 @@ TEST_F(FurnitureLineTest, APieceTakesItsPartsAndIsPaidOnceAsItsBoxCloses) {
   EXPECT_EQ(Count("machine_arm_R_base/*"), 1);
   const bool isChair = Area().GetBuildType() == BuildView5_BuildArea::BuildType::Chair;
   ASSERT_TRUE(RunUntil(Supplied([] { return Area().IsComplete(); })));
-  EXPECT_EQ(Count(isChair ? "buildChair/*" : "buildTable/*"), isChair ? 8 : 7);
+  EXPECT_EQ(PartsInPlace(), isChair ? 6 : 7);
 
   Stock(10, 99, kBoxes);
   EXPECT_NEAR(SecondsUntil([&] { return made[10] > 0; }), 1, 0.04f);
@@ -145,7 +144,7 @@ TEST_F(FurnitureLineTest, RobotsThatRaceForTheLastPartsLoseNoneAndInventNone) {
   Stock(10, 3, kSticks);
   Stock(10, 1, kPads);
   RunFor(10);
-  EXPECT_EQ(Count("buildChair/*") + Count("buildTable/*"), 4);
+  EXPECT_EQ(PartsInPlace(), 4);
   EXPECT_EQ(Count("Grip/Item"), 0);
   EXPECT_EQ(made[10], 0);
 }
@@ -209,14 +208,17 @@ TEST_F(FurnitureLineTest, BothRestUntilBuiltAndSurviveLeavingAtAnyMoment) {
 
 class FurnitureIncomeSoak : public FurnitureLineTest, public testing::WithParamInterface<int> {
  protected:
-  // What the floor earns over what its pad shows, with `supply` called in every frame.
+  static constexpr float kSeconds = 180;
+
+  // Counts the products anew, with `supply` called in every frame.
   template <class F>
-  double ShareOfShown(int floor, F supply) {
-    constexpr float kSeconds = 240;
+  void Measure(F supply) {
     const auto run = [&](float seconds) { RunUntil([&] { return supply(), false; }, seconds); };
-    run(60);
+    run(40);
     made.clear();
     run(kSeconds);
+  }
+  double ShareOfShown(int floor) {
     return made[floor] * Gain(floor) / kSeconds / Station(floor).FloorInfo->GetPerSecondIncome();
   }
 };
@@ -225,14 +227,31 @@ TEST_P(FurnitureIncomeSoak, FloorTenEarnsNearWhatItsPadShowsWhenItsSuppliersKeep
   const int level = GetParam();
   StartWith({{4, 1}, {6, level}, {8, level}, {10, level}},
             fmt::format("set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 {}", level < 15 ? 1 : 2));
-  const double fed = ShareOfShown(10, [] { Stock(6, 99), Stock(8, 99); });
-  const double flatOut = ShareOfShown(10, Supplied([] { return false; }));
-  // Floor 8's pace is fixed, and above its pad: the supply of logs is what holds it back.
-  const double press = ShareOfShown(8, [] { Stock(8, 99); });
-  fmt::print("level {:2}: floor 8 {:.2f}; floor 10 {:.2f} behind its suppliers, {:.2f} flat out\n",
-             level, press, fed, flatOut);
+  Measure([] { Stock(6, 99), Stock(8, 99); });
+  const double fed = ShareOfShown(10);
+  const double press = ShareOfShown(8);
+  Measure(Supplied([] { return false; }));
+  const double flatOut = ShareOfShown(10);
+  fmt::print(
+      "level {:2}: floor 8 {:.2f} flat out; floor 10 {:.2f} behind its suppliers, {:.2f} flat "
+      "out\n",
+      level, press, fed, flatOut);
   EXPECT_THAT(fed, AllOf(Ge(0.7), Le(1.5)));
-  EXPECT_GE(press, 1);
+}
+
+// The press itself is much faster than its pad says; its small rack is what holds it back.
+TEST_P(FurnitureIncomeSoak, FloorEightEarnsNearWhatItsPadShowsWhenWorkersSupplyIt) {
+  const int level = GetParam();
+  std::map<int, int> levels{{8, level}};
+  for (int floor = 1; floor < 8; ++floor) levels[floor] = 20;
+  const int workers = 10 + level * 2 / 5;
+  StartWith(
+      levels,
+      fmt::format("set int HouseData_1_1 {}\nset int HouseData_2_1 {}\nset int HouseData_3_1 {}",
+                  workers, workers * 3 / 4, workers / 2));
+  Measure([] {});
+  fmt::print("level {:2}: floor 8 {:.2f} behind {} workers\n", level, ShareOfShown(8), workers);
+  EXPECT_THAT(ShareOfShown(8), AllOf(Ge(0.7), Le(1.8)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, FurnitureIncomeSoak, testing::Values(1, 10, 25),

@@ -66,7 +66,7 @@ void ForkliftView::MoveToSubmit() {
 }
 
 std::optional<TransData> ForkliftView::TrySubmitBigWood() {
-  if (forkliftStatus_ != ForkliftStatus::WaitSubmit) return std::nullopt;
+  if (!IsBigWoodReady()) return std::nullopt;
   const TransData load(wood_4_0_);
   wood_4_0_->SetActive(false);
   BackToWait();

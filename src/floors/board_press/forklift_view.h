@@ -26,6 +26,7 @@ class ForkliftView final : public ViewBase {
   void Update();
   void RefreshSpeed();
 
+  bool IsBigWoodReady() const { return forkliftStatus_ == ForkliftStatus::WaitSubmit; }
   // While it waits at the cutter: gives up its load, whose pose this is, and starts back.
   std::optional<TransData> TrySubmitBigWood();
   ForkliftStatus Status() const { return forkliftStatus_; }

@@ -50,6 +50,19 @@ void WoodMachineView_4_1::ClearPendingRawWood() {
   curRawWoodCount_ = regRawWoodCount_;
 }
 
+bool WoodMachineView_4_1::TryRegWood() {
+  if (!CanRegWood()) return false;
+  ++regRawWoodCount_;
+  return true;
+}
+
+bool WoodMachineView_4_1::TryRemoveWood(int count) {
+  if (curRawWoodCount_ < count) return false;
+  curRawWoodCount_ -= count;
+  regRawWoodCount_ -= count;
+  return true;
+}
+
 void WoodMachineView_4_1::Update() {
   AutoGetWood();
   AutoCreateBigWood();
@@ -61,24 +74,22 @@ void WoodMachineView_4_1::AutoGetWood() {
   autoGetWoodTime_ += FrameTime::Delta() * Boost() * GetLocalSpeedMul();
   if (autoGetWoodTime_ <= kSecondsPerLog) return;
   autoGetWoodTime_ = 0;
-  if (regRawWoodCount_ >= kMaxRawWoodCount) return;
+  if (!CanRegWood()) return;
 
   const std::optional<TransData> slot = buildView_4_.TryRemoveWood(kRack);
   if (!slot) {
     wood0WorkFX_->Stop();
     return;
   }
-  ++regRawWoodCount_;
+  TryRegWood();
   flyViewLiteManager_.AddFlyAni(FlyFromSlot(
-      "wood_0", *slot, *woodTargetPos_, kFlightSpeed * Boost(), true,
-      [this] { ++curRawWoodCount_; }, kFlightHeight));
+      "wood_0", *slot, *woodTargetPos_, kFlightSpeed * Boost(), true, [this] { AddWood(); },
+      kFlightHeight));
   wood0WorkFX_->Play();
 }
 
 void WoodMachineView_4_1::AutoCreateBigWood() {
-  if (hasTempWood4_ || curRawWoodCount_ < kLogsPerBlock) return;
-  curRawWoodCount_ -= kLogsPerBlock;
-  regRawWoodCount_ -= kLogsPerBlock;
+  if (hasTempWood4_ || !TryRemoveWood(kLogsPerBlock)) return;
   hasTempWood4_ = true;
 
   buildView_4_.enterAnim->SetTrigger("Press");

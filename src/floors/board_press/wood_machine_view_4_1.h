@@ -30,10 +30,16 @@ class WoodMachineView_4_1 final : public ViewBase {
   bool TryGetBigWood();
   // Logs taken from the rack and not yet pressed, those in flight included.
   int RegRawWoodCount() const { return regRawWoodCount_; }
+  bool CanRegWood() const { return regRawWoodCount_ < kMaxRawWoodCount; }
 
   ForkliftView forkliftView;
 
  private:
+  // A log is registered when it leaves the rack, and added when it arrives.
+  bool TryRegWood();
+  void AddWood() { curRawWoodCount_ = std::min(curRawWoodCount_ + 1, kMaxRawWoodCount); }
+  // False, and nothing changes, unless that many have arrived.
+  bool TryRemoveWood(int count);
   void AutoGetWood();
   void AutoCreateBigWood();
   void ClearPendingRawWood();

@@ -31,7 +31,9 @@ class BuildView5_BuildArea final : public ViewBase {
 
   BuildType GetBuildType() const { return buildType_; }
   bool IsActive() const { return buildType_ != BuildType::None; }
-  bool IsComplete() const { return IsActive() && !Needs(Part::Stick) && !Needs(Part::Pad); }
+  bool IsStickComplete() const { return !Needs(Part::Stick); }
+  bool IsPadComplete() const { return !Needs(Part::Pad); }
+  bool IsComplete() const { return IsActive() && IsStickComplete() && IsPadComplete(); }
   bool IsPackageOver() const { return isPackageOver_; }
 
   const Handle<Node> boxAnimTrans;
