@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animation.h"
+#include "engine/render/custom/shader_material.h"
 #include "engine/render/mesh_source.h"
 #include "engine/resources/palette.h"
 #include "engine/resources/resources.h"
@@ -25,6 +26,7 @@ bool LoadContent(const std::string& file) {
     return Veltro::SDKBundleSettings::Load();
   if (file.ends_with(".json")) return nlohmann::json::accept(*Resources::ReadFile(file));
   if (folder == "models") return LoadMesh(path) != nullptr;
+  if (folder == "Shaders") return ShaderMaterial::Find(path) != nullptr;
   if (folder == "Anim") return LoadAnimation(path) != nullptr;
   if (folder == "Atlas" && file.ends_with(".svg")) {
     // A drawing with blanks is only seen through the entries of its atlas that fill them.

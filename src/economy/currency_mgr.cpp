@@ -1,6 +1,7 @@
 #include "economy/currency_mgr.h"
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/send.h"
 #include "foundation/tables/ref_enums.h"
@@ -14,6 +15,7 @@ void CurrencyMgr::Init() {
 }
 
 void CurrencyMgr::SetGold(double value) {
+  value = std::min(value, std::numeric_limits<double>::max());
   const double change = value - Gold();
   gold_.Set(value);
   Send::SendMsg(SendType::GoldChange, change, Gold());

@@ -5,6 +5,8 @@
 #include "engine/core/strings.h"
 #include "foundation/nq_tools.h"
 
+#include <limits>
+
 namespace millrace {
 
 namespace {
@@ -19,6 +21,8 @@ double LoadAmount(std::string_view key) {
 }
 
 void SaveAmount(std::string_view key, double amount) {
+  // Infinity would be read back as 0.
+  amount = std::min(amount, std::numeric_limits<double>::max());
   // Every digit, so that a restart finds the very same number. Adding 0 turns -0 into 0.
   LocalSave::SetString(key, fmt::format("{:.0f}", RoundToEven(amount) + 0.0));
 }

@@ -9,6 +9,7 @@
 #include "engine/nav/path_requester.h"
 #include "engine/physics/simulation.h"
 #include "engine/physics/tap_receiver.h"
+#include "engine/render/custom/immediate.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
@@ -38,6 +39,7 @@ void RunPhysicsSteps(Scene& scene) {
 void RunFrame(float seconds) {
   Scene& scene = Scene::Get();
   FrameTime::Advance(seconds);
+  Immediate::Clear();
   RunPhysicsSteps(scene);
 
   Input::Get().BeginFrame();

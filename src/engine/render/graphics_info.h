@@ -14,6 +14,7 @@ struct GraphicsInfo {
   std::string version;
   int samples = 0;        // Of anti-aliasing.
   int shadowMapSize = 0;  // 0 without shadows.
+  bool computeShaders = false;
   // Of the last frame drawn, all passes together.
   int draws = 0;
   int triangles = 0;

@@ -66,6 +66,20 @@ void GlProgram::Set(const char* uniform, const Mat4& value) const {
   glUniformMatrix4fv(glGetUniformLocation(name_, uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
+std::vector<std::string> GlProgram::Samplers2D() const {
+  GLint count = 0;
+  glGetProgramiv(name_, GL_ACTIVE_UNIFORMS, &count);
+  std::vector<std::string> names;
+  for (GLint i = 0; i < count; ++i) {
+    char name[128] = {};
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(name_, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+    if (type == GL_SAMPLER_2D) names.emplace_back(name);
+  }
+  return names;
+}
+
 void SetFloatAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset,
                        GLuint divisor) {
   glEnableVertexAttribArray(location);

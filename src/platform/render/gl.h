@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -61,6 +62,11 @@ class GlProgram {
   void Set(const char* uniform, Vec3 value) const;
   void Set(const char* uniform, Vec4 value) const;
   void Set(const char* uniform, const Mat4& value) const;
+
+  // -1 for an input that it does not have.
+  GLint AttributeLocation(const char* input) const { return glGetAttribLocation(name_, input); }
+  // The names of its uniforms of type sampler2D.
+  std::vector<std::string> Samplers2D() const;
 
  private:
   GLuint name_ = 0;

@@ -46,6 +46,14 @@ void SortForColor(DrawList& list) {
 
 }  // namespace
 
+void Lighting::Feed(const GlProgram& program) const {
+  program.Set("uToSun", toSun);
+  program.Set("uToSky", toSky);
+  program.Set("uGroundShade", onGround ? kGroundShade : 0);
+  program.Set("uPhase", static_cast<float>(std::fmod(FrameTime::Now() * kRippleSpeed, 2 * kPi)));
+  if (shadows) shadows->Feed(program, softShadows);
+}
+
 ModelPass::ModelPass() : depthProgram_(kDepthVertexShader, kDepthFragmentShader) {}
 
 void ModelPass::DropOrphans() {
@@ -81,7 +89,8 @@ void ModelPass::DrawColor(DrawList& list, const Lighting& lighting) {
       const Batch& batch = list.Batches()[i];
       for (const Mesh::Section& section : batch.mesh->Sections()) {
         if (!wanted(batch, section)) continue;
-        const Material shader = section.material == Material::Glass ? Material::Lit : section.material;
+        const Material shader =
+            section.material == Material::Glass ? Material::Lit : section.material;
         if (std::exchange(inUse, shader) != shader) UseProgram(shader, list.GetView(), lighting);
         DrawSection(list, i, section, Faces::All);
       }
@@ -130,7 +139,7 @@ void ModelPass::DrawMerged() {
 }
 
 void ModelPass::UseProgram(Material material, const View& view, const Lighting& lighting) {
-  const int samples = !lighting.shadows ? 0 : lighting.softShadows ? 4 : 1;
+  const int samples = lighting.ShadowSamples();
   const std::string prelude =
       fmt::format("#define MATERIAL_{}\n#define SHADOW_SAMPLES {}", EnumName(material), samples);
   const GlProgram& program =
@@ -138,11 +147,7 @@ void ModelPass::UseProgram(Material material, const View& view, const Lighting& 
           .first->second;
   program.Use();
   program.Set("uViewProjection", view.viewProjection);
-  program.Set("uToSun", lighting.toSun);
-  program.Set("uToSky", lighting.toSky);
-  program.Set("uGroundShade", lighting.onGround ? kGroundShade : 0);
-  program.Set("uPhase", static_cast<float>(std::fmod(FrameTime::Now() * kRippleSpeed, 2 * kPi)));
-  if (lighting.shadows) lighting.shadows->Feed(program, lighting.softShadows);
+  lighting.Feed(program);
 }
 
 void ModelPass::DrawSection(DrawList& list, std::size_t index, const Mesh::Section& section,

@@ -10,6 +10,10 @@ namespace millrace {
 
 // The light of one pass.
 struct Lighting {
+  int ShadowSamples() const { return !shadows ? 0 : softShadows ? 4 : 1; }
+  // Hands it to a program in use that is made of the model shaders.
+  void Feed(const GlProgram& program) const;
+
   Vec3 toSun;
   Vec3 toSky = kUp;
   bool onGround = true;                // There is a ground at height 0.
@@ -43,7 +47,7 @@ class ModelPass {
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   MergedBatches merged_;
   GlBuffer instanceBuffer_;
-  std::vector<Instance> instances_;  // The first is for the merged batches.
+  std::vector<Instance> instances_;          // The first is for the merged batches.
   std::vector<std::size_t> firstInstances_;  // Of each batch in the buffer.
 };
 

@@ -9,6 +9,7 @@
 namespace millrace {
 
 inline constexpr std::string_view kModelVertexShader = R"(
+#ifndef MATERIAL_Custom
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -16,6 +17,7 @@ layout(location = 3) in vec3 aUvGlow;
 layout(location = 4) in mat3x4 iRows;
 layout(location = 7) in vec4 iTint;
 layout(location = 8) in vec4 iOffsetGlowHandedness;
+#endif
 
 uniform mat4 uViewProjection;
 uniform mat4 uWorldToShadow;
@@ -35,6 +37,9 @@ const vec3 kBounce = vec3(0.62, 0.60, 0.68);
 const vec3 kSheen = vec3(0.55, 0.5, 0.3);
 
 void main() {
+#ifdef MATERIAL_Custom
+  Prepare();
+#endif
   vec3 world = vec4(aPosition, 1.0) * iRows;
   gl_Position = uViewProjection * vec4(world, 1.0);
 
@@ -134,9 +139,15 @@ vec3 Water(vec3 color) {
   return mix(color, kFoam, Inside(shore - lap, pixel));
 }
 
+#ifdef MATERIAL_Custom
+vec3 Paint(vec3 color, vec2 uv);
+#endif
+
 void main() {
   vec3 color = vColor.rgb;
-#if defined(MATERIAL_Belt)
+#if defined(MATERIAL_Custom)
+  color = Paint(color, vUv);
+#elif defined(MATERIAL_Belt)
   color = Belt(color);
 #elif defined(MATERIAL_Water)
   color = Water(color);

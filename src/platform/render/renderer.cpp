@@ -6,6 +6,7 @@
 #include "engine/render/graphics_info.h"
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
+#include "platform/render/custom/custom_pass.h"
 #include "platform/render/model_pass.h"
 #include "platform/render/render_target.h"
 #include "platform/render/ui/ui_pass.h"
@@ -21,10 +22,23 @@ bool IsInWorld(const Component& component) { return component.GetNode().GetLayer
 
 std::string GlText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
+// They came with OpenGL ES 3.1.
+bool HasComputeShaders() {
+  GLint minor = 0;
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return minor >= 1;
+}
+
+void ResetGraphicsInfo(const Quality& quality) {
+  GraphicsInfo::Get() = {GlText(GL_RENDERER), GlText(GL_VERSION), quality.samples,
+                         quality.shadowMapSize, HasComputeShaders()};
+}
+
 }  // namespace
 
 struct Renderer::Passes {
   ModelPass models;
+  CustomPass custom;
   UiPass ui;
   std::optional<ShadowMap> shadows;
   std::optional<RenderTarget> multisampled;
@@ -39,6 +53,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::SetQuality(const Quality& quality) {
   quality_ = quality;
+  ResetGraphicsInfo(quality);
   passes_->multisampled.reset();
   passes_->resolved.reset();
   passes_->shadows.reset();
@@ -46,9 +61,9 @@ void Renderer::SetQuality(const Quality& quality) {
 }
 
 void Renderer::Draw(GLuint target) {
-  GraphicsInfo::Get() = {GlText(GL_RENDERER), GlText(GL_VERSION), quality_.samples,
-                         quality_.shadowMapSize};
+  ResetGraphicsInfo(quality_);
   passes_->models.DropOrphans();
+  passes_->custom.DropOrphans();
   const glm::ivec2 size = Host::Get().screenSize;
   auto& multisampled = passes_->multisampled;
   if (quality_.samples > 0 && (!multisampled || multisampled->Size() != size)) {
@@ -80,6 +95,7 @@ void Renderer::DrawShadows(const View& camera) {
     if (casts && IsInWorld(*model)) casters.Add(*model);
   }
   passes_->models.DrawDepth(casters);
+  passes_->custom.Draw(casters.GetView(), nullptr);
 }
 
 void Renderer::DrawWorld(const View& camera) {
@@ -91,8 +107,10 @@ void Renderer::DrawWorld(const View& camera) {
     if (IsInWorld(*system)) list.Add(*system);
   }
   const ShadowMap* shadows = passes_->shadows ? &*passes_->shadows : nullptr;
-  passes_->models.DrawColor(
-      list, {.toSun = kToSun, .shadows = shadows, .softShadows = quality_.softShadows});
+  const Lighting lighting{.toSun = kToSun, .shadows = shadows, .softShadows = quality_.softShadows};
+  passes_->custom.Draw(camera, &lighting);
+  passes_->models.DrawColor(list, lighting);
+  passes_->custom.DrawLines(camera);
 }
 
 void Renderer::DrawInterface() { passes_->ui.Draw(*this); }
