@@ -160,7 +160,7 @@ void FactoryView::CreateFloorView() {
     if (floor->State() == FloorState::Unlock) CreateOrGetFloorView(*floor);
   }
   for (const auto& [id, view] : floorViewDic) view->Refresh();
-  factoryRecycleModule->SetData();
+  TryActiveRecycleModule();
 }
 
 FloorView* FactoryView::CreateFloorView(int floorID) {
@@ -168,9 +168,11 @@ FloorView* FactoryView::CreateFloorView(int floorID) {
   if (!floor || floor->State() != FloorState::Unlock) return nullptr;
   FloorView* view = CreateOrGetFloorView(*floor);
   if (view) view->Refresh();
-  factoryRecycleModule->SetData();
+  TryActiveRecycleModule();
   return view;
 }
+
+void FactoryView::TryActiveRecycleModule() { factoryRecycleModule->SetData(); }
 
 FloorView* FactoryView::CreateOrGetFloorView(FloorInfo& floorInfo) {
   const int floorID = floorInfo.RefFloor().FloorID;

@@ -55,6 +55,8 @@ class FactoryView : public Tracked {
   void CreateFloorView();
   // One floor, by its global id. Null unless it is unlocked.
   FloorView* CreateFloorView(int floorID);
+  // Has the park look whether the unlocked floors make it usable now.
+  void TryActiveRecycleModule();
   // Has the next floor of the same kind made ready a few frames from now.
   void PreloadNextFloorPrefab(FloorInfo* floorInfo, bool isTruckFloor);
 

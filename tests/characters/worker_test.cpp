@@ -3,6 +3,7 @@
 #include "characters/workers/worker_manager.h"
 #include "characters/workers/worker_state_machine_component.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
 #include "support/yard_test.h"
 #include "world/logs/drop_wood_view.h"
@@ -209,6 +210,15 @@ TEST_F(WorkerTest, WaitsWithItsLogWhenThereIsNeitherABankNorASpotAtTheHouse) {
   RunFor(2.5f);
   EXPECT_THAT(TakeErrors(), testing::SizeIs(2)) << "one try a second";
   EXPECT_EQ(Load(worker), 1);
+}
+
+TEST_F(WorkerTest, AModelWithoutAnAnimatorIsLoggedOnceAndStillWorks) {
+  Resources::Provide("Prefab/Other/WorkerRig.yaml", "params: {look: {}}");
+  StartBareYard();
+  Lay({5, 0, 5});
+  Hire();
+  EXPECT_TRUE(RunUntil([] { return Coin() == 10; }, 10));
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
 }
 
 TEST_F(WorkerTest, ThrowsAtTheHouseWhenNoBankIsFound) {

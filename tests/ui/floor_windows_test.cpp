@@ -1,6 +1,8 @@
 #include "economy/currency_mgr.h"
 #include "economy/factory/factory_mgr.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "floors/stations/station_view.h"
 #include "foundation/send.h"
 #include "support/game_test.h"
@@ -32,6 +34,9 @@ TEST_F(FloorWindowsTest, PrestigeIsOfferedForAnAdAndTakenOnce) {
           set int AD_TICKET 2
           start)");
   WindowMgr::Instance().OpenWindow<ResetFloorWindow>()->SetData(Floor(3));
+  const auto icon =
+      ResetFloorWindow::Instance()->GetNode().Find<Image>("Root/BG/Buttons/btnAD/Image");
+  EXPECT_EQ(icon->GetSprite(), Sprite::Find("ticket_1")) << "the tap will spend one";
   Play(R"(wait 0.4
           expect text:txtCurStage == "Stage 2 - MAX"
           expect text:txtNextStage == "Stage 3"

@@ -324,6 +324,19 @@ TEST_F(EngineTest, UnlockSpotsWithoutANumberOfTheirOwnAreLoggedAndLeftOut) {
   EXPECT_FALSE(spots.GetUnlockPosByBuildID(3));
 }
 
+TEST_F(WorldTest, TreeRingsMayHaveGapsAndOneWithoutANumberIsLoggedAndLeftOut) {
+  Start(1);
+  FactoryTreeProxy forest(
+      SpawnYaml(
+          "children: {Ring_1: {children: {A: }}, Ring_x: , Rocks: , Ring_4: {children: {B: }}}"),
+      1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Ring_x")));
+  forest.SetData(View().FactoryInfo);
+  EXPECT_THAT(*forest.GetTreeViewList(1, 0, 360), ElementsAre(Has(TreeModelType::Normal)));
+  EXPECT_THAT(*forest.GetTreeViewList(4, 0, 360), ElementsAre(Has(TreeModelType::Sprite)));
+  EXPECT_FALSE(forest.GetTreeViewList(2, 0, 360));
+}
+
 TEST(FactoryUITest, TheCountdownCutsSecondsAndCountsHoursPastADay) {
   EXPECT_EQ(FactoryUI::CountdownText(299.9f), "0:04:59");
   EXPECT_EQ(FactoryUI::CountdownText(25 * 3600 + 69), "25:01:09");

@@ -1,18 +1,11 @@
 #include "recycle/trucks/truck_earnings.h"
 
-#include "economy/boosts/boost_mgr.h"
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/frame_time.h"
-#include "foundation/tool_mgr.h"
 #include "recycle/upgrades/factory_recycle_balance_estimator.h"
 #include "ui/widgets/show_tip_mgr.h"
 
 namespace millrace {
-namespace {
-
-constexpr float kTipScale = 3;
-
-}  // namespace
 
 void TruckEarnings::AddOneLog() {
   pendingEarnValue_ += FactoryRecycleBalanceEstimator::GetFactorySingleWoodReward(factoryID_);
@@ -30,9 +23,7 @@ void TruckEarnings::SettlePendingEarn(Vec3 truckPosition) {
   FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(factoryID_);
   if (!factory) return;
   factory->AddCoin(amount);
-  ShowTipMgr::Instance().ShowText(
-      truckPosition + EARN_TIP_OFFSET,
-      "+" + ToolMgr::ACNum(amount) + BoostMgr::Instance().GetBoostMulDes(), kTipScale);
+  ShowTipMgr::Instance().ShowGain(truckPosition + EARN_TIP_OFFSET, amount);
 }
 
 }  // namespace millrace

@@ -142,6 +142,11 @@ void BottomPanelProxy::OnBtnPreClick() {
   Send::SendMsg(SendType::PreFactory);
 }
 
+void BottomPanelProxy::OnBtnPortalClick() {
+  Send::SendMsg(SendType::ShowPortal);
+  Send::SendMsg(SendType::HideTopPanel);
+}
+
 void BottomPanelProxy::OnBtnNextClick() { Send::SendMsg(SendType::NextFactory); }
 
 }  // namespace millrace

@@ -18,6 +18,8 @@ class BottomPanelProxy : public Tracked {
   // The bar itself; the arrows to other factories have rules of their own.
   void ShowBtn(bool show);
   void Refresh();
+  // No button of the bar leads there.
+  void OnBtnPortalClick();
 
  private:
   // A number that is shown while it is above 0.

@@ -8,7 +8,6 @@
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/ceos/ceo_window.h"
-#include "ui/house/upgrade_house_window.h"
 #include "ui/shop/shop_window.h"
 #include "ui/spin/spin_window.h"
 #include "ui/tutorial/tutorial_mgr.h"
@@ -16,6 +15,7 @@
 #include "world/camera/camera_view_mgr.h"
 #include "world/factory_view.h"
 #include "world/factory_view_mgr.h"
+#include "world/house/factory_house_proxy.h"
 
 namespace millrace {
 
@@ -99,11 +99,7 @@ void TopPanelProxy::OnBtnNewFloorClick() {
     return Send::SendMsg(SendType::CameraToLastLockFloor);
   }
   const FactoryView* view = FactoryViewMgr::Instance().GetCurrentFactoryView();
-  if (!view) return;
-  if (const auto house = WindowMgr::Instance().OpenWindow<UpgradeHouseWindow>()) {
-    house->SetData(view->FactoryInfo, view->GetFactoryHouseProxy());
-    house->SelectTruckPage();
-  }
+  if (view) view->factoryHouseProxy->OpenTruckPage();
 }
 
 }  // namespace millrace

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/image.h"
+#include "foundation/nq_tools.h"
 #include "foundation/time_mgr.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"
@@ -25,6 +26,7 @@ void RewardPlusBtnProxy::Awake() {
   txtDes_ = node.Find<Text>("Text");
   imgAD_ = node.Find<Image>("Image");
   if (!imgAD_) imgAD_ = node.Find<Image>("Text/Image");
+  imgADTicket_ = node.Find("imgADTicket");
   if (!txtPlus.empty()) txtPlus_ = node.Require<Text>(txtPlus);
   if (!imgAD_ || !txtDes_) Log::Error("RewardPlusBtnProxy  is null : {}", EnumName(AdType));
 }
@@ -51,8 +53,11 @@ void RewardPlusBtnProxy::Refresh() {
   const bool usedUp = txtTime_ && NoAdsMgr::Instance().IsMaxRewardPlusCount(AdType);
   SetShown(txtTime_, usedUp);
   SetShown(txtDes_, !usedUp);
-  SetShown(imgAD_, !usedUp);
-  Util::SetSprite(imgAD_, CurrencyMgr::Instance().ADTicket() > 0 ? "ticket_1" : "ads_outline");
+  const bool hasTicket = CurrencyMgr::Instance().ADTicket() > 0;
+  const bool showsOwnTicket = imgADTicket_ && hasTicket;
+  SetShown(imgAD_, !usedUp && !showsOwnTicket);
+  NQTools::SetExpandActive(imgADTicket_, !usedUp && showsOwnTicket);
+  if (!imgADTicket_) Util::SetSprite(imgAD_, hasTicket ? "ticket_1" : "ads_outline");
   ShowFreeAds(txtPlus_, AdType);
 }
 

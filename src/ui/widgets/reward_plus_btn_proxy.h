@@ -30,6 +30,7 @@ class RewardPlusBtnProxy : public Component {
   void Refresh();
 
   Handle<Image> imgAD_;
+  Handle<Node> imgADTicket_;  // Optional: shown in the icon's place, which then keeps its picture.
   Handle<Text> txtDes_;
   Handle<Text> txtTime_;
   Handle<Text> txtPlus_;

@@ -16,12 +16,16 @@ void ViewableCameraArea::Describe(Fields& field) {
 }
 
 const Quad& ViewableCameraArea::GetInnerPoints(bool reset) {
-  if (reset || !basePoints_) basePoints_ = WorldCorners(0);
+  if (reset || !basePoints_) {
+    basePoints_ = ToWorld({innerRightBot, innerLeftBot, innerLeftTop, innerRightTop});
+  }
   return *basePoints_;
 }
 
 const Quad& ViewableCameraArea::GetOuterPoints(bool reset) {
-  if (reset || !expandedPoints_) expandedPoints_ = WorldCorners(EdgeRange);
+  if (reset || !expandedPoints_) {
+    expandedPoints_ = ToWorld({OuterRightBot(), OuterLeftBot(), OuterLeftTop(), OuterRightTop()});
+  }
   return *expandedPoints_;
 }
 
@@ -30,15 +34,13 @@ void ViewableCameraArea::RefreshAreaPoints() {
   GetOuterPoints(true);
 }
 
-Quad ViewableCameraArea::WorldCorners(float margin) const {
-  const Quad inner{innerRightBot, innerLeftBot, innerLeftTop, innerRightTop};
+Vec2 ViewableCameraArea::Outward(Vec2 corner, Vec2 opposite) const {
+  return corner + Vec2(Normalized(Vec3(corner - opposite, 0))) * EdgeRange;
+}
+
+Quad ViewableCameraArea::ToWorld(Quad corners) const {
   const Vec3 origin = GetNode().Position();
-  Quad corners;
-  for (std::size_t i = 0; i < inner.size(); ++i) {
-    const Vec2 opposite = inner[(i + 2) % inner.size()];
-    const Vec2 outward = Normalized(Vec3(inner[i] - opposite, 0));
-    corners[i] = Vec2(origin.x, origin.z) + inner[i] + outward * margin;
-  }
+  for (Vec2& corner : corners) corner += Vec2(origin.x, origin.z);
   return corners;
 }
 

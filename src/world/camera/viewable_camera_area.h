@@ -17,6 +17,11 @@ class ViewableCameraArea : public Component {
   const Quad& GetInnerPoints(bool reset = false);
   const Quad& GetOuterPoints(bool reset = false);
   void RefreshAreaPoints();
+  // Relative to the node, like the inner corners.
+  Vec2 OuterRightBot() const { return Outward(innerRightBot, innerLeftTop); }
+  Vec2 OuterLeftBot() const { return Outward(innerLeftBot, innerRightTop); }
+  Vec2 OuterLeftTop() const { return Outward(innerLeftTop, innerRightBot); }
+  Vec2 OuterRightTop() const { return Outward(innerRightTop, innerLeftBot); }
 
   float EdgeRange = 10;  // From an inner corner to its outer one, along the diagonal.
   Vec2 innerRightBot{13.7f, -15};
@@ -25,7 +30,8 @@ class ViewableCameraArea : public Component {
   Vec2 innerRightTop{13.7f, 38};
 
  private:
-  Quad WorldCorners(float margin) const;
+  Vec2 Outward(Vec2 corner, Vec2 opposite) const;
+  Quad ToWorld(Quad corners) const;
 
   std::optional<Quad> basePoints_;
   std::optional<Quad> expandedPoints_;
