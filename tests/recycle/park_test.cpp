@@ -37,6 +37,13 @@ class ParkTest : public YardTest {
     return Format("set int FACTORY_RECYCLE_MODULE_{0}UPGRADE_LEVEL_100_1 {1}\n", track, level);
   }
 
+  static std::string TwoFactories() {
+    std::string prefs = "set int FLOOR_LEVEL_11_2 1\n";
+    for (int floor = 1; floor <= 10; ++floor)
+      prefs += Format("set int FLOOR_LEVEL_{0}_1 1\n", floor);
+    return prefs;
+  }
+
   static FactoryRecycleModule& Park() { return *FactoryRecycleModule::Current(); }
   int Count(const std::string& path) { return std::stoi(Play("print count:" + path)); }
   int Stored() { return Count("RuntimeStorageRoot/*"); }
@@ -74,9 +81,7 @@ class ParkTest : public YardTest {
 };
 
 TEST_F(ParkTest, AFullPlatformSurvivesRestartsAndVisitsAtEveryLength) {
-  std::string prefs = "set string Gold 1e22\nset int FLOOR_LEVEL_11_2 1\n";
-  for (int floor = 1; floor <= 10; ++floor) prefs += Format("set int FLOOR_LEVEL_{0}_1 1\n", floor);
-  StartPark(prefs);
+  StartPark(TwoFactories() + "set string Gold 1e22");
   for (int level = 0; level <= 12; ++level) {
     if (level > 0) Play("look PlatformRoot/btn/*\ntap PlatformRoot/btn/*");
     Fill();
@@ -164,6 +169,23 @@ TEST_F(ParkTest, TrucksPayForEachLogAndComeAgainWhileThePlatformStaysFull) {
   };
   ASSERT_TRUE(RunUntil(keptFull(0), 20));
   EXPECT_TRUE(RunUntil(keptFull(1), 10.2f));
+}
+
+TEST_F(ParkTest, APlatformThatWasLeftFullIsServedAtOnceOnReturn) {
+  StartPark(Level("WALL_", 1) + TwoFactories());
+  const auto isServed = [this] {
+    return RunUntil([] { return TruckCount() == 3; }, 4) &&
+           RunUntil([] { return TruckCount() == 0; }, 10) && Stored() < 40;
+  };
+  Fill();
+  Play("restart\nstart");
+  EXPECT_TRUE(isServed());
+
+  Fill();
+  FactoryViewMgr::Instance().NextFactor(true);
+  RunFor(2);
+  FactoryViewMgr::Instance().NextFactor(false);
+  EXPECT_TRUE(isServed());
 }
 
 TEST_F(ParkTest, LeavingDuringTheLoadingPaysForWhatWasTaken) {

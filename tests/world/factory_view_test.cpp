@@ -28,7 +28,7 @@ class WorldTest : public GameTest {
  protected:
   // Past the tutorial, with the first `floors` floors of factory 1 unlocked.
   void Start(int floors, int level = 1) {
-    Play("set int NQ_TUTORIAL_ID 107");
+    Play("set int NQ_TUTORIAL_ID 107\n set int NQ_RECYCLE_MODULE_CAMERA_WORLD_100 1");
     for (int floor = 1; floor <= floors; ++floor) {
       Play(fmt::format("set int FLOOR_LEVEL_{}_1 {}", floor, level));
     }
@@ -82,6 +82,7 @@ TEST_F(WorldTest, EachNewTruckOpensTheNextRingAndAllOfTheGroundCanBeReached) {
     // A worker would try for ever to reach a log on an island.
     for (const Triangle& t : NavMesh::Triangles()) {
       const Vec3 spot = (t[0] + t[1] + t[2]) / 3.f;
+      if (spot.z > 60) continue;  // The park's apron, which is only for its trucks.
       EXPECT_THAT(Flat(NavMesh::FindPath({4.9f, 0, 4.3f}, spot).points.back()),
                   IsNear(Flat(spot), 0.05f));
     }

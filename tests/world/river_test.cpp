@@ -149,7 +149,8 @@ TEST_F(FloatingLogTest, PaysOnceDriftsToTheNetAndDisappears) {
     SCOPED_TRACE(look);
     Play(look);
     const double before = Coin();
-    const Handle<RigidWoodMonoView> log = Throw(-3, 70);
+    const Handle<RigidWoodMonoView> log =
+        Throw(-3, 70, "wood_2");  // The net's belt leaves it alone.
     RunFor(0.2f);
     EXPECT_EQ(Coin(), before);
     RunFor(4);
@@ -161,7 +162,7 @@ TEST_F(FloatingLogTest, PaysOnceDriftsToTheNetAndDisappears) {
           wasSimplified |= !log->Enabled();
           EXPECT_NEAR(log->CurrentPosition().y, -2.25f, 0.2f);
           EXPECT_LT(std::abs(log->CurrentPosition().x), 2);
-          return HasFailure() || River().GetRigidWoodMonoView("wood_0") == log;
+          return HasFailure() || River().GetRigidWoodMonoView("wood_2") == log;
         },
         30));
     EXPECT_TRUE(wasSimplified);

@@ -40,6 +40,8 @@ bool FactoryRecycleTruckPathModule::IsPathPending() const {
   return agent_ && agent_->PathPending();
 }
 
+bool FactoryRecycleTruckPathModule::HasPath() const { return agent_ && agent_->HasPath(); }
+
 bool FactoryRecycleTruckPathModule::ReachedDestination() const {
   return agent_ && agent_->ReachedDestination();
 }

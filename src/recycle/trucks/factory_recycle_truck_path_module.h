@@ -21,6 +21,8 @@ class FactoryRecycleTruckPathModule {
   void StopMove();
 
   bool IsPathPending() const;
+  // False also after a search that found no ground to drive on.
+  bool HasPath() const;
   bool ReachedDestination() const;
 
  private:

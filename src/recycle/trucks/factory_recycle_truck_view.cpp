@@ -122,12 +122,13 @@ void Truck::UpdateWayfind() {
   }
 }
 
-// The tail moves while the factory slides onto the screen.
+// A platform that was saved full calls its trucks while the factory still slides onto the screen,
+// or before its ground has been scanned. Both need a new search.
 void Truck::FollowQueueTail(const Node& tail) {
   currentTargetRotation_ = tail.Rotation();
   targetRepathTimer_ -= FrameTime::Delta();
   const bool hasMoved = Distance(tail.Position(), currentTargetPos_) > TARGET_REPATH_DISTANCE;
-  if (targetRepathTimer_ > 0 || !hasMoved) return;
+  if (targetRepathTimer_ > 0 || (!hasMoved && pathModule_.HasPath())) return;
   currentTargetPos_ = tail.Position();
   targetRepathTimer_ = TARGET_REPATH_INTERVAL;
   pathModule_.UpdateDestination(currentTargetPos_);
