@@ -175,7 +175,7 @@ TEST_F(MachineStationTest, ABoxThatIsBeingPackedIsSavedOnLeaving) {
   EXPECT_EQ(LocalSave::GetInt("BUILD_STORAGE_COUNT_4_1_1"), promised);
   EXPECT_EQ(boxes.CurWoodCount(), promised);
   EXPECT_EQ(boxes.WorkerSubmitWoodCount(), promised);
-  EXPECT_EQ(Count("wood_2_box_Anim") + Count("RoadTruckBase"), 0);
+  EXPECT_EQ(Count("wood_2_box_Anim") + Count("roadTruck1"), 0);
 }
 
 TEST_F(MachineStationTest, TrucksQueueAtTheLayByAndEachLeavesOnlyWhenFull) {
@@ -199,7 +199,7 @@ TEST_F(MachineStationTest, TrucksQueueAtTheLayByAndEachLeavesOnlyWhenFull) {
   EXPECT_EQ(second->State(), RoadTruckState::WaitProduct);
   EXPECT_EQ(second->CurProductCount(), 5);
   RunFor(RoadTraffic::kSpawnInterval + 0.1f);
-  EXPECT_EQ(Count("RoadTruckBase"), 3);
+  EXPECT_EQ(Count("roadTruck1"), 3);
 }
 
 TEST_F(MachineStationTest, FloorTensFleetGoesFirstWhenTheCountsAreEqual) {
