@@ -291,14 +291,16 @@ class ParkSoak : public ParkTest {
  protected:
   // Floats two pieces a second, of which one in four is no log, and watches all trucks.
   void RunRiver(int minutes) {
-    constexpr float kLongestTrip = 90;
+    constexpr float kLongestTrip = 15;
+    constexpr std::size_t kClogged = 25;  // Left at the net until they sink, 40 would gather.
     constexpr const char* kKeys[] = {"wood_0", "wood_1", "wood_0", "wood_3",
                                      "wood_1", "wood_0", "wood_1", "wood_4_1"};
     std::map<std::uint64_t, float> onRoad;  // Seconds, by truck.
     for (int frame = 0; frame < minutes * 3600; ++frame) {
       if (frame % 30 == 0) Float(kKeys[frame / 30 % 8]);
       Step();
-      ASSERT_LT(Factory().factoryDropInRiverProxy->ActiveWood().size(), 60u) << "frame " << frame;
+      ASSERT_LT(Factory().factoryDropInRiverProxy->ActiveWood().size(), kClogged)
+          << "frame " << frame;
 
       std::vector<Handle<Node>> trucks = Trucks();
       std::map<std::uint64_t, float> stillOnRoad;
