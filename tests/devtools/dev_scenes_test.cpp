@@ -98,7 +98,8 @@ children:
     return flags;
   };
 
-  Play(R"(tap Shader/Togger
+  Play(R"(wait 0.1
+          tap Shader/Togger
           tap Shader/RefreshShader
           expect count:Shader/Viewport/Content/Instance == 1
           expect text:Shader/Viewport/Content/Instance == World/Lit
