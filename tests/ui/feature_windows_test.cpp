@@ -69,7 +69,7 @@ TEST_F(FeatureWindowsTest, TheWindowOfOneCEOShowsTheSkillsAndSellsLevelsUpToTheL
   Play("set int CEOLv_1 4\n set int CEOLv_2 1\n set string Diamond 100\n start");
   const auto window = WindowMgr::Instance().OpenWindow<CEOUpgradeWindow>();
   window->SetData(*CEOMgr::Instance().GetInfo(2));
-  EXPECT_EQ(Play("print \"text:BG/Text (2)\""), "Floor 1-5 upgrade cost -4%\n");
+  EXPECT_EQ(Play("print \"text:BG/Text (2)\""), "Early upgrade cost -4%\n");
   window->SetData(*CEOMgr::Instance().GetInfo(1));
   Play(R"(wait 0.4
           repeat 2 tap BG/btnHire

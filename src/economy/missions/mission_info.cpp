@@ -4,6 +4,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/missions/mission_mgr.h"
 #include "foundation/send.h"
+#include "foundation/text/text_key.h"
 
 namespace millrace {
 
@@ -64,11 +65,11 @@ std::string_view MissionInfo::GetDesc() const {
   if (missionData_) return missionData_->refMission.Desc;
   switch (type_.Get()) {
     case MissionType::PlayTime:
-      return "Play for {0}m";
+      return TextKey("Play for {0}m");
     case MissionType::Earn:
-      return "Earn {0} cash";
+      return TextKey("Earn {0} cash");
     case MissionType::Spend:
-      return "Spend {0} cash";
+      return TextKey("Spend {0} cash");
     default:
       return {};
   }

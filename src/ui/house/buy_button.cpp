@@ -3,6 +3,7 @@
 #include "economy/currency_mgr.h"
 #include "engine/ui/text.h"
 #include "foundation/nq_tools.h"
+#include "foundation/text/text_key.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"
@@ -18,7 +19,7 @@ BuyButton::BuyButton(const Node& row, const Paths& paths)
 void BuyButton::ShowCost(double cost) const {
   const bool isFree = cost <= 0;
   if (isFree) {
-    Util::SetText(cost_, "Free");
+    Util::SetText(cost_, TextKey("Free"));
   } else {
     SetLabel(cost_, ToolMgr::ACNum(cost));
   }
@@ -26,7 +27,7 @@ void BuyButton::ShowCost(double cost) const {
 }
 
 void BuyButton::ShowMax() const {
-  Util::SetText(cost_, "Max");
+  Util::SetText(cost_, TextKey("Max"));
   Show(false, false);
 }
 

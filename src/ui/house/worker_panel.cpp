@@ -3,6 +3,7 @@
 #include "economy/factory/factory_info.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/text/text_key.h"
 #include "foundation/util.h"
 #include "ui/tutorial/tutorial_mgr.h"
 
@@ -46,9 +47,10 @@ void WorkerUpgradeView::Refresh() {
 void WorkerUpgradeView::RefreshActive() {
   if (!houseDataBase_) return;
   const HouseDataBase& line = *houseDataBase_;
-  std::string_view caption = line.Type() == HouseDataType::WorkerCount ? "Hire" : "Upgrade";
+  std::string_view caption =
+      line.Type() == HouseDataType::WorkerCount ? TextKey("Hire") : TextKey("Upgrade");
   if (line.IsMax()) {
-    caption = "Max";
+    caption = TextKey("Max");
     btnUpgrade_.ShowMax();
   } else {
     btnUpgrade_.ShowCost(line.GetCacheCost());

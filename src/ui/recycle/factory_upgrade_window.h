@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/text/text_key.h"
 #include "ui/framework/base_window_wrapper.h"
 #include "ui/recycle/factory_upgrade_window_animation_controller.h"
 #include "ui/recycle/upgrade_option_view.h"
@@ -12,10 +13,12 @@ namespace millrace {
 // when the gold is short.
 class FactoryUpgradeWindow : public BaseWindowWrapper<FactoryUpgradeWindow> {
  public:
-  static constexpr std::string_view CONVEYOR_SPEED_TITLE = "CONVEYOR SPEED";
-  static constexpr std::string_view CONVEYOR_SPEED_DETAIL = "Increase the recycle conveyor speed";
-  static constexpr std::string_view WOOD_PROFIT_TITLE = "WOOD PROFIT";
-  static constexpr std::string_view WOOD_PROFIT_DETAIL = "Increase earnings from recycled wood";
+  static constexpr std::string_view CONVEYOR_SPEED_TITLE = TextKey("CONVEYOR SPEED");
+  static constexpr std::string_view CONVEYOR_SPEED_DETAIL =
+      TextKey("Increase the recycle conveyor speed");
+  static constexpr std::string_view WOOD_PROFIT_TITLE = TextKey("WOOD PROFIT");
+  static constexpr std::string_view WOOD_PROFIT_DETAIL =
+      TextKey("Increase earnings from recycled wood");
 
  private:
   void InitCtrl() override;

@@ -9,6 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "foundation/text/text_key.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"
@@ -73,18 +74,18 @@ void FlyRewardWindow::Fill() {
 
   switch (curRewardType_) {
     case Coin:
-      Present(AdType::fly_coin, "Free Cash", "coin_34");
+      Present(AdType::fly_coin, TextKey("Free Cash"), "coin_34");
       SetLabel(txtReward_, ToolMgr::ACNum(reward_.Amount()));
       break;
     case Boost: {
-      Present(AdType::fly_boost, "Speed Up", "energy");
+      Present(AdType::fly_boost, TextKey("Speed Up"), "energy");
       const std::string minutes = Minutes(FactoryMgr::MAX_BOOST_TIME, ProfitType::BoostTime);
       Util::SetTextFormat(txtDesc_, "SPEED UP YOUR WORLD FOR {0} MIN!", minutes);
       Util::SetTextFormat(txtBoostTime_, "{0}m", minutes);
       break;
     }
     case AutoCollect:
-      Present(AdType::fly_collect, "Auto Collect", "Bonus_5B");
+      Present(AdType::fly_collect, TextKey("Auto Collect"), "Bonus_5B");
       Util::SetTextFormat(txtDesc_, "AUTO COLLECT IN ALL WORLD FOR {0} MIN!",
                           Minutes(FactoryMgr::MAX_COLLEC_TIME, ProfitType::AutoCollectTime));
       break;
