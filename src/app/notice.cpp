@@ -6,10 +6,14 @@
 
 namespace millrace {
 
-void ShowNotice(const std::string& sentence) {
+void ShowNotice(const std::string& message) {
   const Handle<Node> notice = Spawn("ui/Prefab/Notice");
   if (!notice) return;
-  notice->Require<Text>("Card/Sentence")->SetText(sentence);
+  const std::size_t lineEnd = message.find('\n');
+  notice->Require<Text>("Card/Sentence")->SetKey(message.substr(0, lineEnd));
+  if (lineEnd != std::string::npos) {
+    notice->Require<Text>("Card/Detail")->SetText(message.substr(lineEnd + 1));
+  }
   for (Button* button : notice->GetAllInChildren<Button>()) {
     button->onClick.Add(notice.Get(), &Node::Destroy);
   }

@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "app/notice.h"
 #include "economy/ceos/ceo_mgr.h"
 #include "economy/dormant/sign_mgr.h"
 #include "economy/factory/factory_mgr.h"
@@ -15,6 +16,7 @@
 #include "foundation/shell.h"
 #include "foundation/text/language_mgr.h"
 #include "languages/screen_check.h"
+#include "languages/used_keys.h"
 #include "platform/standins/ad_placeholder.h"
 #include "support/game_test.h"
 #include "ui/ceos/ceo_upgrade_window.h"
@@ -30,11 +32,13 @@
 namespace millrace {
 namespace {
 
-constexpr const char* kScreenSizes[] = {"540x1260", "768x1024", "540x960"};
+// Script lines. The tall phone has a notch and a home bar.
+constexpr const char* kScreens[] = {"resize 540x1260\n safearea 0 66 0 48", "resize 768x1024",
+                                    "resize 540x960"};
 
 // These have no words, or none that are translated.
-const std::set<std::string> kWordless = {"BattleWindow", "GameOverWindow", "GuideWindow",
-                                         "LoadingWindow", "PauseWindow"};
+const std::set<std::string> kWordless = {"BattleWindow", "CheatWindow",   "GameOverWindow",
+                                         "GuideWindow",  "LoadingWindow", "PauseWindow"};
 
 class EveryWindowTest : public GameTest {
  protected:
@@ -141,6 +145,7 @@ class EveryWindowTest : public GameTest {
     TipGift& gifts = TipMgr::Instance().tipGift;
     gifts.ChangeShowCount(2);
     TipGiftWindow::Instance()->OpenWindow(gifts.GetGiftTip(TipGiftType::Cash));
+    Play("wait 2");
     Visit();
     GoldItemWindow::Instance()->OpenWindow(gifts.GetGiftTip(TipGiftType::GoldProduct), 1);
     Play("wait 2");
@@ -170,19 +175,22 @@ class EveryWindowTest : public GameTest {
     ad->GetNode().Destroy();
     Spawn("SDKBundle/ConsentForm");
     Inspect("Consent");
+    for (const auto& [key, file] : UsedKeys()) {
+      if (file.starts_with("src/engine/store/")) ShowNotice(key + "\n1");
+    }
+    Inspect("Notices");
   }
 
  private:
   // Russian has no Latin letters, so any that follow no digit ("15m", "1.2K") are a text left over.
   void ExpectTranslatedAtOnce() {
-    Speak(SystemLanguage::English);
     Speak(SystemLanguage::Russian);
     check_.FindLatinWords();
   }
 
   void ExpectToFit(const std::string& view) {
-    for (const std::string size : kScreenSizes) {
-      Play("resize " + size);
+    for (const char* screen : kScreens) {
+      Play(screen);
       for (const Language& language : kLanguages) {
         Speak(language.id);
         Play("wait 0.02");
@@ -190,6 +198,7 @@ class EveryWindowTest : public GameTest {
       }
     }
     if (const char* folder = std::getenv("MILLRACE_SHOTS")) Photograph(folder, view);
+    Speak(SystemLanguage::English);
   }
 
   void Photograph(std::string_view folder, std::string_view view) {
@@ -212,8 +221,11 @@ TEST_F(EveryWindowTest, SpeaksEveryLanguageAndFitsEveryScreen) {
   VisitLists();
   VisitRewards();
   VisitHints();
-  for (const char* window : {"ShopWindow", "SpinWindow", "MissionWindow", "SettingWindow",
-                             "LanguageWindow", "RateWindow", "GameClearWindow"}) {
+  Windows().OpenWindow("ShopWindow");
+  Inspect("Shop");
+  Play("tap up/btnClose");
+  for (const char* window : {"SpinWindow", "MissionWindow", "SettingWindow", "LanguageWindow",
+                             "RateWindow", "GameClearWindow"}) {
     VisitPlain(window);
   }
   VisitPlain("FactoryUpgradeWindow");

@@ -64,9 +64,9 @@ void ScreenCheck::Check(const PointerTarget& control, std::string_view language)
   const bool isBackdrop = Within(screen, box, 0);
   const bool scrolls = node.GetInParents<RectMask>() != nullptr;
   const bool flies = node.Path().find("/FlyReward/") != std::string::npos;
-  if (isBackdrop || flies || (Within(box, screen, 0) && (scrolls || Within(box, screen, 1))))
-    return;
-  Note(node, fmt::format("leaves a screen of {}x{}", screen.max.x, screen.max.y),
+  const Rect safe = Host::Get().safeArea;
+  if (isBackdrop || flies || (Within(box, safe, 0) && (scrolls || Within(box, safe, 1)))) return;
+  Note(node, fmt::format("leaves the safe area at {}x{}", screen.max.x, screen.max.y),
        std::string(language));
 }
 

@@ -14,7 +14,8 @@ class Text;
 // is wrong with them. A fault that is met again is listed once, with the languages that have it.
 class ScreenCheck {
  public:
-  // Labels that overflow or have shrunk too far, hidden ones included, and controls off the screen.
+  // Labels that overflow or have shrunk too far, hidden ones included, and controls outside the
+  // safe area.
   void FindMisfits(std::string_view language);
   // Shown labels with Latin words, other than the names of languages.
   void FindLatinWords();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include "economy/currency_mgr.h"
 #include "economy/missions/mission_mgr.h"
+#include "engine/text/text_key.h"
 #include "foundation/send.h"
-#include "foundation/text/text_key.h"
 
 namespace millrace {
 

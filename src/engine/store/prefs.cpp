@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/store/save_file.h"
+#include "engine/text/text_key.h"
 
 namespace millrace {
 namespace {
@@ -106,9 +107,9 @@ void Prefs::Write(bool durable) {
   } catch (const DatabaseError& error) {
     retryAt_ = FrameTime::UnscaledNow() + kRetrySeconds;
     if (std::exchange(failing_, true)) return;
-    Report(
-        fmt::format("The game cannot be saved ({}). It keeps trying, and your last save is safe.",
-                    error.what()));
+    Report(fmt::format(
+        "{}\n{}", TextKey("The game cannot be saved. It keeps trying, and your last save is safe."),
+        error.what()));
   }
 }
 

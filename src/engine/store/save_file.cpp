@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include "engine/text/text_key.h"
 
 namespace millrace {
 namespace fs = std::filesystem;
@@ -14,6 +15,12 @@ constexpr const char* kSave = "save.db";
 constexpr const char* kCopy = "save.backup.db";
 constexpr const char* kUnfinishedCopy = "save.backup.tmp";
 constexpr const char* kLock = "save.lock";
+
+constexpr std::string_view kRestored = TextKey(
+    "Your save was damaged, so its last good copy was loaded. The damaged file is kept as:");
+constexpr std::string_view kLost = TextKey(
+    "Your save was damaged and has no good copy, so a new game begins. The damaged file is kept "
+    "as:");
 
 [[noreturn]] void FailToUse(const fs::path& folder, std::string_view reason) {
   throw SaveError(fmt::format("The game cannot save in {}: {}.", folder.string(), reason));
@@ -43,19 +50,12 @@ PrefMap SaveFile::Load(std::string& notice) {
     if (hasCopy) {
       fs::copy_file(folder_ / kCopy, folder_ / kSave);
       if (auto values = TryOpen()) {
-        notice = fmt::format(
-            "Your save was damaged, so its last good copy was loaded. The damaged file is kept as "
-            "{}.",
-            keptAs);
+        notice = fmt::format("{}\n{}", kRestored, keptAs);
         return *values;
       }
       SetAside();
     }
-    notice = fmt::format(
-        "Your save was damaged and has no good copy, so a new game begins. The damaged file is "
-        "kept "
-        "as {}.",
-        keptAs);
+    notice = fmt::format("{}\n{}", kLost, keptAs);
     return TryOpen().value();
   } catch (const std::exception& error) {
     FailToUse(folder_, error.what());

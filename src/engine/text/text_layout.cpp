@@ -2,6 +2,8 @@
 
 #include <linebreak.h>
 
+#include <span>
+
 #include "engine/text/font.h"
 #include "engine/text/styled_text.h"
 
@@ -74,7 +76,7 @@ std::vector<Stretch> FindWords(std::u32string_view text, const std::vector<Shape
   return words;
 }
 
-std::vector<Stretch> FillLines(const std::vector<Stretch>& words, float maxWidth) {
+std::vector<Stretch> FillLines(std::span<const Stretch> words, float maxWidth) {
   std::vector<Stretch> lines;
   for (const Stretch& word : words) {
     const bool mayJoin = !lines.empty() && !lines.back().endsLine;
@@ -88,9 +90,34 @@ std::vector<Stretch> FillLines(const std::vector<Stretch>& words, float maxWidth
   return lines;
 }
 
+float Widest(const std::vector<Stretch>& lines) {
+  return std::ranges::max(lines, {}, &Stretch::width).width;
+}
+
+// Narrows a paragraph for as long as it needs no further line, so that its lines come out about
+// equally long and no word is left alone on the last.
+std::vector<Stretch> FillEvenly(std::span<const Stretch> paragraph, float maxWidth) {
+  std::vector<Stretch> lines = FillLines(paragraph, maxWidth);
+  while (lines.size() > 1) {
+    std::vector<Stretch> narrower = FillLines(paragraph, Widest(lines) - kTolerance);
+    if (narrower.size() > lines.size() || Widest(narrower) >= Widest(lines)) break;
+    lines = std::move(narrower);
+  }
+  return lines;
+}
+
+std::vector<Stretch> BreakLines(const std::vector<Stretch>& words, float maxWidth) {
+  std::vector<Stretch> lines;
+  for (auto begin = words.begin(); begin != words.end();) {
+    const auto last = std::ranges::find_if(begin, words.end() - 1, &Stretch::endsLine);
+    std::ranges::copy(FillEvenly({begin, last + 1}, maxWidth), std::back_inserter(lines));
+    begin = last + 1;
+  }
+  return lines;
+}
+
 Vec2 Extent(const std::vector<Stretch>& lines, float lineHeight) {
-  return {std::ranges::max(lines, {}, &Stretch::width).width,
-          1 + static_cast<float>(lines.size() - 1) * lineHeight};
+  return {Widest(lines), 1 + static_cast<float>(lines.size() - 1) * lineHeight};
 }
 
 }  // namespace
@@ -113,7 +140,7 @@ TextLayout LayOutText(std::string_view utf8, const TextFormat& format, Rect box)
   std::vector<Stretch> lines;
   for (;; layout.size = std::max(layout.size * kShrinkStep, smallest)) {
     const Vec2 room = limit / layout.size + kTolerance;
-    lines = FillLines(words, format.wrap ? room.x : kNoLimit);
+    lines = BreakLines(words, format.wrap ? room.x : kNoLimit);
     const Vec2 extent = Extent(lines, format.lineHeight);
     layout.extent = extent * layout.size;
     layout.overflows = extent.x > room.x || extent.y > room.y;

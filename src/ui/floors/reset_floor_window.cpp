@@ -16,13 +16,18 @@ void ResetFloorWindow::InitMsg() {
                  &ResetFloorWindow::CloseWindow);
   bindings.Click(GetNode().Require<PointerTarget>("Root/BG/Buttons/btnAD"), this,
                  &ResetFloorWindow::OnResetClick);
+  bindings.Message(SendType::LangChange, this, &ResetFloorWindow::Refresh);
 }
 
 void ResetFloorWindow::SetData(FloorInfo* info) {
   floorInfo_ = info;
-  if (!info) return;
+  Refresh();
+}
+
+void ResetFloorWindow::Refresh() {
+  if (!floorInfo_) return;
   const Node& window = GetNode();
-  const int stage = info->PrestigeLv();
+  const int stage = floorInfo_->PrestigeLv();
   Util::SetTextFormat(window.Require<Text>("Root/BG/txtCurStage"), "Stage {0} - {1}", stage,
                       RefLanguage::GetValue("MAX"));
   Util::SetTextFormat(window.Require<Text>("Root/BG/BG/txtNextStage"), "Stage {0}", stage + 1);

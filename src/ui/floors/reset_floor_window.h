@@ -13,6 +13,7 @@ class ResetFloorWindow : public BaseWindowWrapper<ResetFloorWindow> {
 
  private:
   void InitMsg() override;
+  void Refresh();
   void OnResetClick();
 
   Handle<FloorInfo> floorInfo_;

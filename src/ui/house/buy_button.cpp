@@ -1,9 +1,9 @@
 #include "ui/house/buy_button.h"
 
 #include "economy/currency_mgr.h"
+#include "engine/text/text_key.h"
 #include "engine/ui/text.h"
 #include "foundation/nq_tools.h"
-#include "foundation/text/text_key.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"

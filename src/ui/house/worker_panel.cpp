@@ -1,9 +1,9 @@
 #include "ui/house/worker_panel.h"
 
 #include "economy/factory/factory_info.h"
+#include "engine/text/text_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/text/text_key.h"
 #include "foundation/util.h"
 #include "ui/tutorial/tutorial_mgr.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/text/text_key.h"
+#include "engine/text/text_key.h"
 #include "ui/framework/base_window_wrapper.h"
 #include "ui/recycle/factory_upgrade_window_animation_controller.h"
 #include "ui/recycle/upgrade_option_view.h"

@@ -45,6 +45,13 @@ TEST_F(TextTest, LinesBreakOnlyWhereTheScriptAllows) {
   EXPECT_EQ(Lay("one two\nthree", {1, 0}, {.wrap = false}).lineCount, 2);
 }
 
+TEST_F(TextTest, WrappedLinesAreEvenedOutInEachParagraph) {
+  const float three = Lay("log log log", {0, 0}).extent.x;
+  const TextLayout layout = Lay("log log log log\nlog", {three, 0});
+  EXPECT_EQ(layout.lineCount, 3);
+  EXPECT_FLOAT_EQ(layout.extent.x, Lay("log log", {0, 0}).extent.x);
+}
+
 TEST_F(TextTest, ShrinksNoMoreThanItMustAndReportsWhatCannotFit) {
   const Vec2 full = Lay("Upgrade", {0, 0}).extent;
   EXPECT_EQ(Lay("Upgrade", full).size, 30);
