@@ -3,6 +3,8 @@
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/frame.h"
+#include "engine/ui/sprite.h"
+#include "platform/render/ui/sprite_surface.h"
 #include "platform/sdl_audio.h"
 
 namespace millrace {
@@ -10,12 +12,21 @@ namespace {
 
 // A signal that another thread caught does not end a wait for events, so the wait ends by itself.
 constexpr int kLongestWaitMs = 500;
+constexpr glm::ivec2 kIconSize{128, 128};
+
+void SetIcon(SDL_Window* window) {
+  const Sprite* icon = Sprite::Find("Atlas/Title/icon");
+  if (!icon) return;
+  if (const Surface pixels = DrawToSurface(*icon, kIconSize))
+    SDL_SetWindowIcon(window, pixels.get());
+}
 
 }  // namespace
 
 GameWindow::GameWindow() : window_(GlWindow::Kind::OnDisplay), renderer_(Quality::ForDevice()) {
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
+  SetIcon(window_.Get());
   MeasureScreen();
   auto audio = std::make_unique<SdlAudio>();
   audio_ = audio.get();

@@ -1,14 +1,12 @@
 #include "platform/render/ui/picture_cache.h"
 
-#include <SDL_image.h>
-
 #include <glm/gtc/packing.hpp>
 
-#include "engine/core/log.h"
 #include "engine/resources/palette.h"
 #include "engine/text/font.h"
 #include "engine/ui/sprite.h"
 #include "platform/render/ui/distance_field.h"
+#include "platform/render/ui/sprite_surface.h"
 
 namespace millrace {
 namespace {
@@ -34,14 +32,8 @@ struct Pixels {
 
 Pixels Rasterize(const Sprite& sprite, int side, int margin) {
   const glm::ivec2 size(glm::round(sprite.size * (side / std::max(sprite.size.x, sprite.size.y))));
-  SDL_RWops* source = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
-  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-      IMG_LoadSizedSVG_RW(source, size.x, size.y), SDL_FreeSurface);
-  SDL_RWclose(source);
-  if (!surface) {
-    Log::Error("The sprite '{}' cannot be drawn: {}", sprite.path, IMG_GetError());
-    return {};
-  }
+  const Surface surface = DrawToSurface(sprite, size);
+  if (!surface) return {};
   Pixels pixels{size.x + 2 * margin, size.y + 2 * margin};
   pixels.values.resize(pixels.width * pixels.height, Vec4(0));
   for (int y = 0; y < std::min(size.y, surface->h); ++y) {
