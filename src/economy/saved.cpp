@@ -13,11 +13,14 @@ namespace {
 
 // The year 9999 ends here. Differences of stamps up to this cannot overflow.
 constexpr TimeStamp kLatestStamp = 253'402'300'799;
+// Far beyond the last factory, and far enough below infinity for any sum and boost.
+constexpr double kLargestAmount = 1e300;
 
 }  // namespace
 
 double LoadAmount(std::string_view key) {
-  return NQTools::TryDoubleParse(LocalSave::GetString(key, "0")).value_or(0);
+  const double amount = NQTools::TryDoubleParse(LocalSave::GetString(key, "0")).value_or(0);
+  return std::clamp(amount, 0.0, kLargestAmount);
 }
 
 void SaveAmount(std::string_view key, double amount) {

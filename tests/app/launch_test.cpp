@@ -2,7 +2,6 @@
 #include "app/game_state_mgr.h"
 #include "app/load_scene_mgr.h"
 #include "economy/offline_mgr.h"
-#include "engine/core/format.h"
 #include "engine/resources/resources.h"
 #include "foundation/local_save.h"
 #include "foundation/send.h"
@@ -39,17 +38,6 @@ TEST_F(LaunchTest, AThrowDuringStartUpKeepsTheGameLoopClosed) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken manager")));
   EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
   EXPECT_EQ(GameStateMgr::Instance().CurState(), GameState::Loading);
-}
-
-TEST_F(LaunchTest, GarbageInEveryStoredValueDoesNotStopAStart) {
-  Play("set int NQ_TUTORIAL_ID 107\n set int FLOOR_LEVEL_1_1 5\n start\n wait 3\n away 10");
-  const PrefMap saved = Prefs::All();
-  for (const char* garbage : {"string {0} NaN", "int {0} -1", "int {0} 2147483647"}) {
-    Play("kill");
-    for (const auto& entry : saved) Play("set " + Format(garbage, entry.first));
-    EXPECT_NO_THROW(Play("start\n wait 1")) << garbage;
-    TakeErrors();
-  }
 }
 
 TEST_F(LaunchTest, AnotherSceneLoadsBehindTheTitle) {

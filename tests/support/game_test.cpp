@@ -15,4 +15,9 @@ std::string GameTest::Play(const std::string& lines) {
   return printed_.str();
 }
 
+void GameTest::EndGame() {
+  script_.reset();
+  session_.reset();
+}
+
 }  // namespace millrace

@@ -15,8 +15,10 @@ class GameTest : public EngineTest {
   // Runs script lines; `include` is relative to tests/play/. Returns what they printed. A line that
   // fails throws, which ends the test.
   std::string Play(const std::string& lines);
+  // Quits. The next Play opens the same save again.
+  void EndGame();
 
-  // Read by the first Play.
+  // Read by the Play that opens the save.
   play::Options options;
 
  private:

@@ -26,6 +26,18 @@ constexpr std::string_view kLost = TextKey(
   throw SaveError(fmt::format("The game cannot save in {}: {}.", folder.string(), reason));
 }
 
+std::optional<std::uintmax_t> SizeOf(const fs::path& file) {
+  return fs::exists(file) ? std::optional(fs::file_size(file)) : std::nullopt;
+}
+
+// SQLite would fill the rest of the page with zeros, and its check does not look into values. A log
+// that has not been folded in yet may still hold the whole page.
+bool EndsWithinAPage(const fs::path& database) {
+  constexpr std::uintmax_t kPageSize = 4096;
+  return SizeOf(database).value_or(0) % kPageSize != 0 &&
+         SizeOf(database.string() + "-wal").value_or(0) == 0;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(fs::path folder) : folder_(std::move(folder)), lock_(nullptr, std::fclose) {
@@ -43,8 +55,10 @@ PrefMap SaveFile::Load(std::string& notice) {
   try {
     // SQLite takes a file that was cut to nothing for a new one; the copy tells the two apart.
     const bool hasCopy = fs::exists(folder_ / kCopy);
-    const bool emptied = hasCopy && fs::exists(folder_ / kSave) && fs::is_empty(folder_ / kSave);
-    if (auto values = emptied ? std::nullopt : TryOpen()) return *values;
+    const bool emptied = hasCopy && SizeOf(folder_ / kSave) == 0;
+    if (auto values = emptied || EndsWithinAPage(folder_ / kSave) ? std::nullopt : TryOpen()) {
+      return *values;
+    }
 
     const std::string keptAs = SetAside().filename();
     if (hasCopy) {

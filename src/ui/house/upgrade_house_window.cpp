@@ -104,7 +104,8 @@ void UpgradeHouseWindow::SelectTruckPage() {
 }
 
 void UpgradeHouseWindow::OnCloseClick() {
-  if (!TutorialMgr::Instance().IsInTutorial()) CloseWindow();
+  // The tutorial keeps it open from the step that asks for it.
+  if (TutorialMgr::Instance().status < TutorialStatus::WaitWindowOpen) CloseWindow();
 }
 
 void UpgradeHouseWindow::RefreshView() {

@@ -1,5 +1,7 @@
 #include "ui/tutorial/guide_window.h"
 
+#include <ranges>
+
 #include "economy/factory/factory_mgr.h"
 #include "engine/ui/text.h"
 #include "foundation/nq_tools.h"
@@ -43,11 +45,23 @@ bool NeedsTruck() {
   return factory && !factory->IsUnlock();
 }
 
+bool IsCoveredByADialog(const Node& target) {
+  WindowMgr& windows = WindowMgr::Instance();
+  for (const std::string& name : windows.OpenList() | std::views::reverse) {
+    const Handle<BaseWindow> window = windows.GetWindow(name);
+    if (window && window->Info().windowType == WindowType::Modal) {
+      return !target.IsUnder(&window->GetNode());
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 const RegisterComponent<GuideWindow> kGuideWindow;
 
 void GuideWindow::InitCtrl() {
+  overlay_ = GetNode().Require("Root/Boss");
   maskRectTrans_ = GetNode().Require<RectTransform>("Root/Boss/imgMask");
   click2GO_ = GetNode().Require("Root/Boss/imgMask/Click");
   tipGO_ = GetNode().Require("Root/Boss/Tip");
@@ -68,6 +82,14 @@ void GuideWindow::OnClose() {
   target_ = nullptr;
 }
 
+void GuideWindow::LateUpdate() {
+  FollowTarget();
+  const bool isShown = !target_ || !IsCoveredByADialog(*target_);
+  if (!overlay_ || overlay_->ActiveSelf() == isShown) return;
+  overlay_->SetActive(isShown);
+  if (isShown) BringTargetIntoView();
+}
+
 void GuideWindow::SetData(TutorialStatus step) {
   delayedStep_.Stop();
   Watch();
@@ -77,6 +99,7 @@ void GuideWindow::SetData(TutorialStatus step) {
       break;
     case TutorialStatus::ClickHouse:
       if (const auto house = House()) PointAt(house->houseRoot, kHoleSize);
+      BringTargetIntoView();
       break;
     case TutorialStatus::WaitWindowOpen:
       // One without an opening animation has reported before this step began.
@@ -173,6 +196,13 @@ void GuideWindow::FollowTarget() {
   } else {
     NQTools::SetWorldPositionToUI(mask, target_->Position());
   }
+}
+
+// The player cannot move the camera during a tutorial.
+void GuideWindow::BringTargetIntoView() const {
+  if (!target_ || target_->GetLayer() == Layer::UI) return;
+  CameraViewMgr& camera = CameraViewMgr::Instance();
+  if (!camera.IsWorldPointInView(target_->Position())) camera.LookAtTarget(target_->Position());
 }
 
 }  // namespace millrace

@@ -11,7 +11,7 @@ class RectTransform;
 
 // The tutorials' overlay. It dims and blocks the screen but for a hole, with a pointing finger,
 // over the one thing to tap. The hole stays on its target when the camera moves or the screen
-// changes size.
+// changes size. While a dialog covers the target the overlay steps aside, or neither could be left.
 class GuideWindow : public BaseWindowWrapper<GuideWindow> {
  public:
   // Stages a step of the opening tutorial, or ends it at once when there is nothing left to do.
@@ -25,7 +25,7 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
   void InitCtrl() override;
   void OnPreOpen() override;
   void OnClose() override;
-  void LateUpdate() override { FollowTarget(); }
+  void LateUpdate() override;
 
   void BuildHouse();
   void GuideToWorker();
@@ -37,7 +37,9 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
   void SetMask(Node* target, Vec2 maskSize);
   void SetClickGO(bool show);
   void FollowTarget();
+  void BringTargetIntoView() const;
 
+  Handle<Node> overlay_;
   Handle<RectTransform> maskRectTrans_;
   Handle<Node> click2GO_;
   Handle<Node> tipGO_;

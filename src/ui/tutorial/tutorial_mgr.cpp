@@ -1,5 +1,6 @@
 #include "ui/tutorial/tutorial_mgr.h"
 
+#include "economy/factory/factory_mgr.h"
 #include "foundation/local_save.h"
 #include "recycle/factory_recycle_module.h"
 #include "ui/tutorial/guide_window.h"
@@ -12,12 +13,20 @@ Handle<Node> FindParkUnlockButton() {
   return park ? park->TryGetUnlockButtonTransform() : nullptr;
 }
 
+// A damaged save may have lost its step, and the steps cannot be followed in a grown factory.
+bool HasOutgrownTheTutorial() {
+  const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+  return factory && (factory->FactoryID() != FactoryMgr::kFirstFactoryID ||
+                     factory->GetUnlockFloorCount() > 1);
+}
+
 }  // namespace
 
 TutorialMgr::TutorialMgr() : recycleModuleTutorial_(FindParkUnlockButton) {}
 
 void TutorialMgr::Init() {
   recycleModuleTutorial_.Init();
+  if (HasOutgrownTheTutorial()) return;
 
   const auto saved = static_cast<TutorialStatus>(LocalSave::GetInt(kSaveKey));
   if (saved <= TutorialStatus::UnlockFirstWorker) {

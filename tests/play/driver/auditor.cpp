@@ -45,6 +45,16 @@ void CheckCoin(const FactoryInfo& factory) {
 
 }  // namespace
 
+PrefMap Auditor::Possessions() {
+  PrefMap owned = Prefs::All();
+  std::erase_if(owned, [](const auto& entry) {
+    const auto& [key, value] = entry;
+    const bool isLevel = IsBought(key) && std::holds_alternative<int>(value);
+    return !isLevel && key != CurrencyMgr::GOLD && key != CurrencyMgr::DIAMOND_KEY;
+  });
+  return owned;
+}
+
 void Auditor::Check() {
   const CurrencyMgr& currency = CurrencyMgr::Instance();
   CheckStored(CurrencyMgr::GOLD, currency.Gold());
@@ -54,9 +64,10 @@ void Auditor::Check() {
 
   const Books now{currency.Gold(), currency.Diamond(), DigestOfGoods()};
   const Books before = std::exchange(before_, now).value_or(now);
-  // Diamonds also buy gold.
-  const bool paid =
-      now.gold < before.gold || (now.diamonds < before.diamonds && now.gold == before.gold);
+  // Diamonds also buy a stretch of income as gold, even when that is too little to show.
+  const bool mayBeWarp = now.gold > before.gold ||
+                         now.gold + FactoryMgr::Instance().FactorysPerSecondIncome() == now.gold;
+  const bool paid = now.gold < before.gold || (now.diamonds < before.diamonds && !mayBeWarp);
   if (paid && now.goods == before.goods) {
     Fail("expected something bought for {} gold and {} diamonds, found nothing in the store",
          before.gold - now.gold, before.diamonds - now.diamonds);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "engine/store/prefs.h"
+
 namespace millrace::play {
 
 // Checks the books after a frame. The store is then just what a kill would leave, so books that
@@ -14,6 +16,9 @@ class Auditor {
  public:
   // Throws Failure.
   void Check();
+
+  // The stored balances and levels, which time alone does not change.
+  static PrefMap Possessions();
 
  private:
   struct Books {

@@ -23,9 +23,11 @@ void TurnCameraTo(Vec3 point) { CameraViewMgr::Instance().LookAtTarget(point, Ve
 std::optional<std::string> WhatHoldsThePlayer() {
   constexpr std::string_view kHarmless[] = {"MainWindow", "TopDataWindow", "FlyRewardWindow",
                                             "MsgTipWindow", "ZQMsgTipWindow"};
+  std::string windows;
   for (const std::string& window : WindowMgr::Instance().OpenList()) {
-    if (std::ranges::count(kHarmless, window) == 0) return window + " open";
+    if (std::ranges::count(kHarmless, window) == 0) windows += window + ' ';
   }
+  if (!windows.empty()) return windows + "open";
   if (TutorialMgr::Instance().IsInTutorial()) return "the tutorial running";
   if (!IsPlaying() || !IsWindowOpen("TopDataWindow")) return "the main screen closed";
   if (!CameraViewMgr::Instance().IsCameraDragEnabled()) return "the camera locked";
