@@ -13,11 +13,14 @@
 #include "engine/resources/template.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_area.h"
+#include "engine/ui/text.h"
 #include "foundation/shell.h"
 #include "foundation/text/language_mgr.h"
+#include "foundation/util.h"
 #include "languages/screen_check.h"
 #include "languages/used_keys.h"
 #include "platform/standins/ad_placeholder.h"
+#include "play/driver/scene_path.h"
 #include "support/game_test.h"
 #include "ui/ceos/ceo_upgrade_window.h"
 #include "ui/floors/new_floor_window.h"
@@ -133,6 +136,19 @@ class EveryWindowTest : public GameTest {
     Visit();
   }
 
+  // A mission shows only when its turn has come, so each wording is put into the first row.
+  void VisitMissions() {
+    Windows().OpenWindow("MissionWindow");
+    Inspect("Missions");
+    std::set<std::string> wordings;
+    for (const RefMission& row : RefMission::Rows()) {
+      if (!wordings.insert(row.Desc).second) continue;
+      Util::SetTextFormat(play::FindOne("mission/BG/Text").Get<Text>(), row.Desc, 10, 10);
+      Inspect(fmt::format("Mission{}", wordings.size()));
+    }
+    Windows().CloseWindow("MissionWindow");
+  }
+
   void VisitRewards() {
     using enum FlyRewardType;
     for (const FlyRewardType type : {Coin, Boost, AutoCollect}) {
@@ -219,13 +235,14 @@ TEST_F(EveryWindowTest, SpeaksEveryLanguageAndFitsEveryScreen) {
   VisitHouse();
   VisitFloorWindows();
   VisitLists();
+  VisitMissions();
   VisitRewards();
   VisitHints();
   Windows().OpenWindow("ShopWindow");
   Inspect("Shop");
   Play("tap up/btnClose");
-  for (const char* window : {"SpinWindow", "MissionWindow", "SettingWindow", "LanguageWindow",
-                             "RateWindow", "GameClearWindow"}) {
+  for (const char* window :
+       {"SpinWindow", "SettingWindow", "LanguageWindow", "RateWindow", "GameClearWindow"}) {
     VisitPlain(window);
   }
   VisitPlain("FactoryUpgradeWindow");
