@@ -44,6 +44,7 @@ void PathAgent::Describe(Fields& field) {
   field("endReachedDistance", endReachedDistance);
   field("canMove", canMove);
   field.Check(nextWaypointDistance > 0, "nextWaypointDistance must be above 0");
+  field.Check(maxSpeed >= 0 && maxAcceleration >= 0, "a limit cannot be negative");
 }
 
 void PathAgent::OnEnable() { Roster<PathAgent>::Join(this); }

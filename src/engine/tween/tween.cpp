@@ -13,7 +13,10 @@ void Advance(TweenState& state, float time) {
 }
 
 void Finish(TweenState& state) {
-  if (state.IsAlive() && state.loops != Tween::kForever) Advance(state, state.TotalLength());
+  // Its own callbacks may ask again while it jumps to the end.
+  if (std::exchange(state.finishing, true)) return;
+  const float length = state.TotalLength();
+  if (state.IsAlive() && std::isfinite(length)) Advance(state, length);
   state.dead = true;
 }
 

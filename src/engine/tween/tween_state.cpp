@@ -49,7 +49,9 @@ void TweenState::AdvanceTo(float time) {
     loop_ = loop;
     Rewind();
   }
-  Show(finished ? duration : time - delay - duration * static_cast<float>(loop), isBackward(loop));
+  // A time line that holds an endless tween has no finite duration to multiply.
+  const float loopStart = loop == 0 ? 0 : duration * static_cast<float>(loop);
+  Show(finished ? duration : time - delay - loopStart, isBackward(loop));
   if (IsAlive()) CallCopy(onUpdate);
 
   // An endless tween sheds whole pairs of loops, or its float time would stop growing within days.

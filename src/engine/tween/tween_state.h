@@ -46,6 +46,7 @@ class TweenState : public Tracked {
   float lastAppendedAt = 0;
   bool unscaled = false;
   bool paused = false;
+  bool finishing = false;
   bool dead = false;
 
  private:

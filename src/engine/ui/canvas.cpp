@@ -119,6 +119,8 @@ void CanvasScaler::Describe(Fields& field) {
   field("mode", mode);
   field("matchWidthOrHeight", matchWidthOrHeight);
   field("scaleFactor", scaleFactor);
+  field.Check(referenceResolution.x > 0 && referenceResolution.y > 0 && scaleFactor > 0,
+              "a size or factor must be above 0");
 }
 
 void CanvasGroup::Describe(Fields& field) {

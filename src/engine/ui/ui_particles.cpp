@@ -8,6 +8,7 @@ namespace millrace {
 namespace {
 
 constexpr std::size_t kMaxParticles = 300;
+constexpr float kMaxRate = 10'000;
 // Shares of a particle's life.
 constexpr float kGrowUntil = 0.12f;
 constexpr float kFadeFrom = 0.7f;
@@ -91,6 +92,8 @@ void UiParticles::Describe(Fields& field) {
   field("angle", angle);
   field("spin", spin);
   field("gravity", gravity);
+  field.Check(burst <= int{kMaxParticles} && rate <= kMaxRate, "too many particles");
+  field.Check(life.x > 0 && life.y > 0, "'life' must be above 0");
 }
 
 }  // namespace millrace

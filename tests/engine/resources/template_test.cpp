@@ -69,6 +69,9 @@ TEST_F(TemplateTest, AMistakeNamesItsFileAndLine) {
       {"use: ../README", "no resource"},
       {"children: {A/B: {}}", "there is no 'A/'"},
       {"children: {A: {repeat: {count: 99999999}}}", "too many"},
+      {"UiParticles: {rate: 1e20}", "too many"},
+      {"CanvasScaler: 0", "above 0"},
+      {"PathAgent: {maxAcceleration: -1}", "negative"},
       {"children: [A]", "expected a map"},
       {"pos: [1, 2}", "expected"},
   };

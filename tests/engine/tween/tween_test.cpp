@@ -69,6 +69,26 @@ TEST_F(TweenTest, NothingRunsAfterAKillOrTheTargetsEnd) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(TweenTest, ItCanBeCompletedFromItsOwnUpdate) {
+  Tween tween;
+  tween = SlideTo(10).OnUpdate([&] { tween.Complete(); }).OnComplete(Record("done"));
+  Step(2);
+  EXPECT_EQ(X(), 10);
+  EXPECT_THAT(calls, ElementsAre("done"));
+}
+
+TEST_F(TweenTest, ASequenceCanEndInAnEndlessTween) {
+  const Sequence sequence = Sequence::Create(nullptr)
+                                .AppendCallback(Record("begun"))
+                                .Append(SlideTo(10).SetLoops(Tween::kForever, LoopType::Yoyo));
+  RunFor(1.25f);
+  EXPECT_NEAR(X(), 7.5, 0.01);
+  sequence.Complete();
+  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_NEAR(X(), 7.5, 0.01);
+  EXPECT_THAT(calls, ElementsAre("begun"));
+}
+
 TEST_F(TweenTest, APathStartsWhereTheNodeIsAndKeepsItsSpeed) {
   tween::Path(node, {{1, 0, 0}, {1, 0, 3}}, 1, {.lookAhead = 0.02f}).SetEase(Ease::Linear);
   RunFor(0.5f);
