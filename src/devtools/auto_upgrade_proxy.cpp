@@ -87,8 +87,9 @@ void AutoUpgradeProxy::AutoLog(const FloorInfo* floor) {
                       FrameTime::Now(), CurrencyMgr::Instance().Gold()));
     logFails_ = false;
   } catch (const std::runtime_error& error) {
-    if (!std::exchange(logFails_, true))
+    if (!std::exchange(logFails_, true)) {
       Log::Error("The bot plays without its log. {}", error.what());
+    }
   }
 }
 

@@ -43,7 +43,7 @@ FactoryRecycleModule::~FactoryRecycleModule() = default;
 
 void FactoryRecycleModule::SetData() {
   if (!EnsureInitialized()) return;
-  context_->ItemGO->SetActive(true);
+  context_->SetActive(true);
   isActive_ = true;
   RefreshBalanceEstimate();
   RefreshStorageFullTip();
@@ -69,7 +69,7 @@ void FactoryRecycleModule::ClearData() {
   storageController_->ClearData();
   RefreshCameraAreaState();
   RefreshStorageFullTip();
-  NQTools::SetExpandActive(context_->ItemGO, false);
+  context_->SetActive(false);
   balanceRefreshTimer_ = 0;
   currentBalanceEstimate_ = {};
 }

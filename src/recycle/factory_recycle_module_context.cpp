@@ -38,6 +38,10 @@ bool FactoryRecycleModuleContext::EnsureCreated() {
   return true;
 }
 
+void FactoryRecycleModuleContext::SetActive(bool active) const {
+  if (ItemGO) ItemGO->SetActive(active);
+}
+
 Handle<Node> FactoryRecycleModuleContext::GetModuleChild(std::string_view relativePath) const {
   for (const Node* root : {MainModelRoot.Get(), ItemGO.Get()}) {
     if (const Handle<Node> child = root ? root->Find(relativePath) : nullptr) return child;

@@ -48,6 +48,9 @@ class FactoryRecycleModuleContext {
   // Makes the park on the first call. False when its template is missing.
   bool EnsureCreated();
 
+  // Shows or hides the whole park, if it has been made.
+  void SetActive(bool active) const;
+
   // Under the main model, or else under the park's root.
   Handle<Node> GetModuleChild(std::string_view relativePath) const;
   template <class T>

@@ -16,6 +16,8 @@ struct WoodKind {
 };
 
 inline constexpr std::string_view kWoodPoolPath = "Other/Wood";
+// In the model of a truck that carries wood: the low corner of its bed.
+inline constexpr std::string_view CARGO_ROOT_PATH = "road_truck_body/WoodGroup";
 
 inline constexpr std::array<WoodKind, 4> kWoodKinds{{
     {"wood_1", {0.32f, 0.4f, 1.25f}, 0.3f, true},

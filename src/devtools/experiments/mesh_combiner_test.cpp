@@ -117,8 +117,8 @@ void MeshCombinerUVTest::Update() {
 }
 
 void MeshCombinerUVTest::Link() const {
-  if (material && texture)
-    material->properties[kShowTex] = std::weak_ptr<const DataTexture>(texture);
+  if (!material || !texture) return;
+  material->properties[kShowTex] = std::weak_ptr<const DataTexture>(texture);
 }
 
 void MeshCombinerUVTest::MarkChosenPixel(std::string_view verb, bool white) const {

@@ -39,8 +39,9 @@ class Ribbon {
   void AddCorner(Vec3 point, Vec3 in, Vec3 out, float along) {
     const float cosine = Clamp(glm::dot(in, out), -1.f, 1.f);
     const float angle = std::acos(cosine);
-    if (angle >= kStraightAngle && line_.cornerSegments > 0)
+    if (angle >= kStraightAngle && line_.cornerSegments > 0) {
       return AddArc(point, in, out, angle, along);
+    }
 
     const Vec3 middle = Normalized(in + out);
     const float mitre =

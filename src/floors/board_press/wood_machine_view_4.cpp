@@ -12,7 +12,6 @@
 namespace millrace {
 namespace {
 
-constexpr int kNextFloor = 10;
 constexpr float kPadLength = 0.6f;
 constexpr Vec3 kAmountOffset{0, 2, 0};
 
@@ -65,7 +64,7 @@ void WoodMachineView_4::RemoveCut(WoodMachineView4_SubWorkView* cut) {
 }
 
 void WoodMachineView_4::CreateWoodPad() {
-  const BuildViewBase* next = FindStation(buildView_4_, kNextFloor);
+  const BuildViewBase* next = FindStation(buildView_4_, BuildView_5::kLocalFloorID);
   const bool goesOn = next && !next->IsCapacityFull(BuildView_5::kPadGroup);
   const Vec3 start = bigWoodCutTargetPos->Position() + ScatterAtBlade();
   const auto atEnd = goesOn ? &WoodMachineView_4::CompleteBuild5Conveyor
@@ -80,7 +79,7 @@ void WoodMachineView_4::CreateWoodPad() {
 // No slot was reserved, so a pad that finds the rack filled meanwhile is dropped.
 void WoodMachineView_4::CompleteBuild5Conveyor(WoodInConveyorViewBase* pad) {
   buildView_4_.factoryView->factoryWoodConveyPoolProxy->ClearWoodInConveyorView(pad);
-  if (BuildViewBase* next = FindStation(buildView_4_, kNextFloor)) {
+  if (BuildViewBase* next = FindStation(buildView_4_, BuildView_5::kLocalFloorID)) {
     next->TryAddWood_AutoReg(1, BuildView_5::kPadGroup);
   }
 }

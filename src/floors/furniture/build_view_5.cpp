@@ -1,5 +1,7 @@
 #include "floors/furniture/build_view_5.h"
 
+#include "floors/stations/build_view_2.h"
+
 #include "economy/ads/my_ad_manager.h"
 #include "economy/factory/build_info_2.h"
 #include "economy/factory/factory_info.h"
@@ -7,7 +9,6 @@
 namespace millrace {
 namespace {
 
-constexpr int kFleetFloor = 4;
 constexpr int kMaxTruckLevel = 2;
 constexpr float kCameraSize = 16;
 constexpr float kRackSeconds = 1.6f;
@@ -40,8 +41,8 @@ BuildView_5::BuildView_5(Node* itemGO, FactoryView* factoryView)
 
 void BuildView_5::SetData(millrace::FloorInfo* floorInfo, float height) {
   StationView::SetData(floorInfo, height);
-  buildInfo_2_ =
-      dynamic_cast<BuildInfo_2*>(floorInfo->FactoryInfo().GetFloorInfoFromLocalID(kFleetFloor));
+  buildInfo_2_ = dynamic_cast<BuildInfo_2*>(
+      floorInfo->FactoryInfo().GetFloorInfoFromLocalID(BuildView_2::kLocalFloorID));
   RefreshTruckUnlockUI();
 }
 
@@ -59,8 +60,12 @@ void BuildView_5::RefreshUI() {
   RefreshTruckUnlockUI();
 }
 
+bool BuildView_5::CanAddTruck() const {
+  return buildInfo_2_ && buildInfo_2_->Build5TruckLevel() < kMaxTruckLevel;
+}
+
 void BuildView_5::RefreshTruckUnlockUI() {
-  if (buildInfo_2_ && buildInfo_2_->Build5TruckLevel() < kMaxTruckLevel) {
+  if (CanAddTruck()) {
     truckUnlockUI_.OfferForAd();
   } else {
     truckUnlockUI_.Hide();
@@ -69,7 +74,7 @@ void BuildView_5::RefreshTruckUnlockUI() {
 
 void BuildView_5::OnADClick() {
   const auto addTruck = [this] {
-    if (buildInfo_2_->TryUpgradeBuild5TruckLevel(true)) RefreshTruckUnlockUI();
+    if (CanAddTruck() && buildInfo_2_->TryUpgradeBuild5TruckLevel(true)) RefreshTruckUnlockUI();
   };
   MyAdManager::Instance().ShowRewardAD(AdType::Build5TruckUpgrade, Guard(this, addTruck));
 }

@@ -12,6 +12,7 @@ class BuildInfo_2;
 // pads, and road trucks fetch them in boxes. Workers bring nothing here.
 class BuildView_5 final : public StationView {
  public:
+  static constexpr int kLocalFloorID = 10;
   static constexpr int kStickGroup = 0;
   static constexpr int kPadGroup = 1;
   static constexpr int kBoxGroup = 2;
@@ -27,6 +28,7 @@ class BuildView_5 final : public StationView {
  private:
   void UpdateStation() override { woodMachineView_5.Update(); }
   void RefreshWoodMachine() override;
+  bool CanAddTruck() const;
   void RefreshTruckUnlockUI();
   void OnADClick();
 

@@ -1,13 +1,13 @@
 #include "floors/stations/build_view_1.h"
 
 #include "floors/machines/wood_core_machine_view_base.h"
+#include "floors/stations/build_view_2.h"
 #include "world/factory_view.h"
 #include "world/ground/factory_wood_convey_pool_proxy.h"
 
 namespace millrace {
 namespace {
 
-constexpr int kNextFloor = 4;
 constexpr float kBeamLength = 1.2f;
 
 }  // namespace
@@ -30,8 +30,9 @@ std::unique_ptr<IWoodMachine> BuildView_1::CreateWoodCoreMachineView(int index) 
 
 void BuildView_1::OnWoodComplete(const TransData& output) {
   PayFor(factoryView->factoryWoodConveyPoolProxy->CreateNewWoodInConveyorView(
-      "wood_1", output, convey1_path_,
-      [this](WoodInConveyorViewBase* beam) { PassOn(beam, kNextFloor, kBeamLength); }));
+      "wood_1", output, convey1_path_, [this](WoodInConveyorViewBase* beam) {
+        PassOn(beam, BuildView_2::kLocalFloorID, kBeamLength);
+      }));
 }
 
 }  // namespace millrace

@@ -143,6 +143,8 @@ void BuildView_2::OnADClick() {
 }
 
 void BuildView_2::UpgradeTrucks(bool isAD) {
+  // An ad reports a moment after it has gone, and the fleet may be complete by then.
+  if (buildInfo_2_->TruckLevel() > kAdOnlyTruckLevel) return;
   if (!buildInfo_2_->TryUpgradeTruckLevel(isAD)) return;
   RefreshTruckUnlockUI();
   truckUnlockUI_.Pop();

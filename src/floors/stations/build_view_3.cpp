@@ -1,6 +1,7 @@
 #include "floors/stations/build_view_3.h"
 
 #include "engine/core/random.h"
+#include "floors/furniture/build_view_5.h"
 #include "floors/machines/wood_core_machine_view_base.h"
 #include "world/factory_view.h"
 #include "world/ground/factory_wood_convey_pool_proxy.h"
@@ -8,7 +9,6 @@
 namespace millrace {
 namespace {
 
-constexpr int kNextFloor = 10;
 constexpr float kStickLength = 0.6f;
 constexpr float kScatter = 0.3f;  // How far from the belt's middle a stick may ride.
 
@@ -36,8 +36,9 @@ void BuildView_3::OnWoodComplete(Vec3 output) {
   points.front() = output;
   for (Vec3& point : points) point += shift;
   PayFor(factoryView->factoryWoodConveyPoolProxy->CreateNewWoodInConveyorView(
-      "wood_3", points.front(), points,
-      [this](WoodInConveyorViewBase* stick) { PassOn(stick, kNextFloor, kStickLength); }));
+      "wood_3", points.front(), points, [this](WoodInConveyorViewBase* stick) {
+        PassOn(stick, BuildView_5::kLocalFloorID, kStickLength);
+      }));
 }
 
 }  // namespace millrace

@@ -4,14 +4,10 @@
 #include "economy/factory/factory_info.h"
 #include "engine/core/frame_time.h"
 #include "floors/build_view_base.h"
+#include "floors/furniture/build_view_5.h"
 #include "floors/stations/products.h"
 
 namespace millrace {
-namespace {
-
-constexpr int kFurnitureFloor = 10;
-
-}  // namespace
 
 RoadTraffic::RoadTraffic(BuildViewBase& station, RoadNetwork* roadNetwork)
     : station_(station), roadNetwork_(roadNetwork) {
@@ -34,7 +30,8 @@ void RoadTraffic::Update() {
 }
 
 bool RoadTraffic::IsFloor10Unlocked() const {
-  const FloorInfo* floor = buildInfo_2_->FactoryInfo().GetFloorInfoFromLocalID(kFurnitureFloor);
+  const FloorInfo* floor =
+      buildInfo_2_->FactoryInfo().GetFloorInfoFromLocalID(BuildView_5::kLocalFloorID);
   return floor && floor->State() == FloorState::Unlock;
 }
 
@@ -54,7 +51,7 @@ std::optional<RoadTruckType> RoadTraffic::NextTruck() const {
 void RoadTraffic::CreateRoadTruckView(RoadTruckType type) {
   if (type == RoadTruckType::Build5) {
     roadTruckViewList_.emplace_back(std::make_unique<RoadTruckView_Build5>(*roadNetwork_))
-        ->SetData(FindStation(station_, kFurnitureFloor));
+        ->SetData(FindStation(station_, BuildView_5::kLocalFloorID));
   } else {
     roadTruckViewList_.emplace_back(std::make_unique<RoadTruckView_Build2>(*roadNetwork_))
         ->SetData(&station_);

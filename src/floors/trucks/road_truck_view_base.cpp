@@ -2,37 +2,26 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/frame_time.h"
-#include "engine/core/log.h"
 #include "floors/build_view_base.h"
 #include "floors/stations/products.h"
 #include "foundation/object_pool.h"
-#include "roads/car_view_tag_mono.h"
 
 namespace millrace {
 namespace {
 
-constexpr float kSpeed = 6;
 constexpr float kLoadInterval = 0.2f;  // Boosted seconds a box.
 constexpr float kBoxSpeed = 8;
-constexpr float kLeastMove = 0.01f;
 
 }  // namespace
 
 RoadTruckViewBase::RoadTruckViewBase(const Job& job, RoadNetwork& roadNetwork)
-    : ViewBase(ObjectPool::Instance().Get("Other", "RoadTruckBase")),
+    : SensingTruck(ObjectPool::Instance().Get("Other", "RoadTruckBase"),
+                   ObjectPool::Instance().Get("Other", job.truckModel)),
       job_(job),
       roadNetwork_(&roadNetwork),
-      baseCollider_(ItemGO->Require<BoxCollider>("Col/BaseCol")),
-      carObstacleDetector_(ItemGO->Require<CarObstacleDetector>("Col/CheckArea")),
-      mover_(nullptr) {
-  const Handle<Node> model =
-      ObjectPool::Instance().Get("Other", job.truckModel, ItemGO->Require("Model").Get());
-  productList_ = model->Require("road_truck_body/boxPos")->Children();
-
-  ItemGO->Require<CarViewTagMono>("Col/BaseCol")->Init(carObstacleDetector_);
-  carObstacleDetector_->Init(this);
-  carObstacleDetector_->AddIgnoreCollider(baseCollider_);
-  mover_.SetCarObstacleDetector(carObstacleDetector_);
+      mover_(nullptr),
+      productList_(Model()->Require("road_truck_body/boxPos")->Children()) {
+  mover_.SetCarObstacleDetector(Detector());
   mover_.RefreshCurrentNode(roadNetwork.GetNodeByPresetTarget(PresetTarget::TruckStart));
   Trans->SetPose(mover_.CurrentPosition(), LookRotation(mover_.CurrentForward()));
 }
@@ -53,25 +42,14 @@ void RoadTruckViewBase::ClearData() {
 void RoadTruckViewBase::Update() {
   const float deltaTime = FrameTime::Delta() * FactoryMgr::Instance().GetBoostSpeedMul();
   mover_.Update(deltaTime);
-  UpdatePosition();
+  FollowMover(mover_);
   if (state_ == RoadTruckState::WaitProduct) UpdateGetProduct(deltaTime);
   flyViewLiteManager_.Update();
 }
 
 void RoadTruckViewBase::MoveToTarget(PresetTarget target, RoadTruckState onArrival) {
-  std::optional<RoadPath> path =
-      roadNetwork_->FindPath(mover_.CurrentNode(), roadNetwork_->GetNodeByPresetTarget(target));
-  if (!path || path->empty()) return Log::Warning("选取的目标没有可用的路径");
-  // The boost counts twice: in this speed, which lasts for the route, and in the mover's time.
-  mover_.SetTargetSpeed(kSpeed * FactoryMgr::Instance().GetBoostSpeedMul());
-  mover_.StartMove(std::move(*path), 0, Trans->Forward(),
-                   [this, onArrival] { state_ = onArrival; });
-}
-
-void RoadTruckViewBase::UpdatePosition() {
-  if (mover_.IsMoving() && Distance(Trans->Position(), mover_.CurrentPosition()) > kLeastMove) {
-    Trans->SetPose(mover_.CurrentPosition(), LookRotation(mover_.CurrentForward()));
-  }
+  DriveTo(mover_, *roadNetwork_, roadNetwork_->GetNodeByPresetTarget(target), 0,
+          [this, onArrival] { state_ = onArrival; });
 }
 
 void RoadTruckViewBase::UpdateGetProduct(float deltaTime) {
@@ -95,14 +73,6 @@ void RoadTruckViewBase::AddProductCount() {
 void RoadTruckViewBase::RefreshProduct() {
   int left = curProductCount_;
   for (const Handle<Node>& slot : productList_) slot->SetActive(left-- > 0);
-}
-
-void RoadTruckViewBase::AddIgnoreCollider(Collider* collider) {
-  carObstacleDetector_->AddIgnoreCollider(collider);
-}
-
-void RoadTruckViewBase::RemoveIgnoreCollider(Collider* collider) {
-  carObstacleDetector_->RemoveIgnoreCollider(collider);
 }
 
 }  // namespace millrace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "floors/trucks/road_truck_state.h"
+#include "floors/trucks/sensing_truck.h"
 #include "foundation/view/fly_view_lite_manager.h"
-#include "foundation/view/view_base.h"
 #include "roads/road_network.h"
 #include "roads/vehicle_mover.h"
 
@@ -12,7 +12,7 @@ class BuildViewBase;
 
 // A truck that drives in to a station's lay-by, takes boxes from its rack until it is full and
 // drives off with them. The boxes were paid for when they were made.
-class RoadTruckViewBase : public ViewBase, public IMutualCollisionIgnoreHandler {
+class RoadTruckViewBase : public SensingTruck {
  public:
   // What tells the two fleets apart.
   struct Job {
@@ -35,25 +35,18 @@ class RoadTruckViewBase : public ViewBase, public IMutualCollisionIgnoreHandler 
   int CurProductCount() const { return curProductCount_; }
   int MaxProductCount() const { return static_cast<int>(productList_.size()); }
 
-  void AddIgnoreCollider(Collider* collider) override;
-  void RemoveIgnoreCollider(Collider* collider) override;
-  Handle<Collider> GetBaseCollider() const override { return baseCollider_; }
-
  protected:
   // Takes a body and a model from the pool, and stands at the network's start.
   RoadTruckViewBase(const Job& job, RoadNetwork& roadNetwork);
 
  private:
   void MoveToTarget(PresetTarget target, RoadTruckState onArrival);
-  void UpdatePosition();
   void UpdateGetProduct(float deltaTime);
   void AddProductCount();
   void RefreshProduct();
 
   const Job job_;
   const Handle<RoadNetwork> roadNetwork_;
-  const Handle<BoxCollider> baseCollider_;
-  const Handle<CarObstacleDetector> carObstacleDetector_;
   Handle<BuildViewBase> targetBuildView_;
   VehicleMover mover_;
   FlyViewLiteManager flyViewLiteManager_;

@@ -29,12 +29,14 @@ Handle<Node> TruckUnlockUI::BindButton(std::string_view path, const Event<>& cli
 
 void TruckUnlockUI::OfferForGold(double cost) {
   root_->SetActive(true);
+  btnUnlock_->SetActive(true);
   btnUnlock_NormalAD_->SetActive(false);
   btnUnlock_Inactive_->SetActive(cost > CurrencyMgr::Instance().Gold());
   SetLabel(txtUnlockCost_, ToolMgr::ACNum(cost));
 }
 
 void TruckUnlockUI::OfferForAd() {
+  root_->SetActive(true);
   btnUnlock_NormalAD_->SetActive(true);
   btnUnlock_Inactive_->SetActive(false);
   btnUnlock_->SetActive(false);

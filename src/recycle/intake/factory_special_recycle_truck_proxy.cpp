@@ -38,7 +38,7 @@ void Proxy::Update() {
   parkLanes_.EnsureParkQueuePath(Park());
   UpdateTrucks();
   UpdateFeed(dt);
-  parkLanes_.Update(Park(), dt);
+  parkLanes_.Update(Park(), dt * GetParkConveyorSpeedMul());
   queuePath_.Update(dt);
   if (curTruckView) curTruckView->TryReceiveQueueWood(TryTakeWood());
 }
@@ -59,7 +59,7 @@ void Proxy::UpdateTrucks() {
   truckCreateGap_ += FrameTime::Delta();
   if (truckCreateGap_ >= kTruckInterval) {
     truckCreateGap_ = 0;
-    if (std::ssize(roadTruckViewList_) < DEFAULT_MAX_TRUCK_COUNT) CreateTruck();
+    if (std::ssize(roadTruckViewList_) < GetMaxTruckCount()) CreateTruck();
   }
   // Backward, because one that reaches the exit leaves the list.
   for (std::size_t i = roadTruckViewList_.size(); i-- > 0;) roadTruckViewList_[i]->Update();
@@ -89,6 +89,10 @@ void Proxy::RecycleRoadTruckView(SpecialRecycleTruckView* truck) {
 
 float Proxy::GetWoodInterval() const {
   return parkLanes_.IsAcceptingWood() ? PARK_GET_WOOD_INTERVAL : DEFAULT_GET_WOOD_INTERVAL;
+}
+
+float Proxy::GetParkConveyorSpeedMul() const {
+  return Park().IsActive() ? Park().ParkConveyorSpeedMul() : 1;
 }
 
 void Proxy::UpdateFeed(float dt) {

@@ -31,7 +31,10 @@ class FactorySpecialRecycleTruckProxy final : public ViewBase {
   void Update();
   void ClearData() override;
 
+  static int GetMaxTruckCount() { return DEFAULT_MAX_TRUCK_COUNT; }
   float GetWoodInterval() const;
+  // 1 while the park is not active.
+  float GetParkConveyorSpeedMul() const;
 
   // --- For the trucks ---
   // The log that rests at the head of the belt; null when none does.

@@ -31,8 +31,6 @@ ParkConveyorLaneRuntime* ParkConveyorLanes::NextAvailableLane(float occupancy) {
 }
 
 void ParkConveyorLanes::Update(FactoryRecycleModule& park, float dt) {
-  if (lanes_.empty()) return;
-  dt *= park.ParkConveyorSpeedMul();
   for (auto& lane : lanes_) {
     lane.queuePath.Update(dt);
     if (lane.storageRetryTime > 0) {

@@ -28,7 +28,7 @@ class ParkConveyorLanes : public Tracked {
   bool IsAcceptingWood() const { return !lanes_.empty(); }
   // They take turns. Null when none has room.
   ParkConveyorLaneRuntime* NextAvailableLane(float occupancy);
-  // Moves the logs, and stores those that have arrived. `dt` is boosted time.
+  // Moves the logs, and stores those that have arrived. `dt` is at the lanes' own pace.
   void Update(FactoryRecycleModule& park, float dt);
   void ClearData();
 

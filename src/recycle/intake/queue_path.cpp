@@ -26,7 +26,7 @@ bool QueuePath::CanAddNewMember(float size) const {
   if (taken > fromHead_.Length()) return false;
   if (IsEmpty()) return true;
   const Vec3 newest = GetPointAlongPath(members_.back()->CurrentDistance);
-  return Distance(newest, fromHead_.Points().back()) >= members_.front()->occSize;
+  return DistanceAlongPath(newest, fromHead_.Points().back()) >= members_.front()->occSize;
 }
 
 bool QueuePath::TryAdd(std::unique_ptr<QueuePathMember> member) {

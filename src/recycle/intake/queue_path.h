@@ -35,6 +35,7 @@ class QueuePath {
   // Beyond the whole length they give the entry.
   Vec3 GetPointAlongPath(float distance) const { return fromHead_.At(distance); }
   Quat GetRotationAlongPath(float distance) const;
+  static float DistanceAlongPath(Vec3 a, Vec3 b) { return Distance(a, b); }  // As the crow flies.
   // Looks level, at right angles to the direction.
   static Quat GetStableRotationFromDirection(Vec3 direction);
 

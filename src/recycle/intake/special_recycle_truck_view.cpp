@@ -12,12 +12,9 @@ namespace millrace {
 namespace {
 
 constexpr Vec3 kBedSize{1.1f, 0.8f, 2.61f};
-constexpr float kRoadSpeed = 6;
 constexpr float kKeepSpeed = -1;
 constexpr float kFlySpeed = 5;
 constexpr float kDepartureDelay = 0.5f;
-
-float Boost() { return FactoryMgr::Instance().GetBoostSpeedMul(); }
 
 }  // namespace
 
@@ -43,7 +40,7 @@ void SpecialRecycleTruckView::SetData() {
 }
 
 void SpecialRecycleTruckView::Update() {
-  mover_.Update(FrameTime::Delta() * Boost());
+  mover_.Update(FrameTime::Delta() * FactoryMgr::Instance().GetBoostSpeedMul());
   if (state_ == RoadTruckState::None) return;
   FollowMover(mover_);
   if (state_ == RoadTruckState::InP2) TryClaimLoadingPlace();
@@ -62,11 +59,8 @@ void SpecialRecycleTruckView::ClearData() {
 
 void SpecialRecycleTruckView::MoveToTarget(PresetTarget_Recycle target, float startSpeed,
                                            Action onArrived) {
-  auto route =
-      roadNetwork_->FindPath(mover_.CurrentNode(), roadNetwork_->GetNodeByPresetTarget(target));
-  if (!route || route->empty()) return Log::Warning("选取的目标没有可用的路径");
-  mover_.SetTargetSpeed(kRoadSpeed * Boost());
-  mover_.StartMove(std::move(*route), startSpeed, Trans->Forward(), std::move(onArrived));
+  DriveTo(mover_, *roadNetwork_, roadNetwork_->GetNodeByPresetTarget(target), startSpeed,
+          std::move(onArrived));
 }
 
 void SpecialRecycleTruckView::TryClaimLoadingPlace() {
@@ -90,6 +84,10 @@ void SpecialRecycleTruckView::ArriveExit() { proxy_.RecycleRoadTruckView(this); 
 
 // --- Loading ---
 
+std::optional<Vec3> SpecialRecycleTruckView::TryPreAddWood(const WoodKind& kind) {
+  return gridStorage3D_.TryAllocate(kind.size);
+}
+
 bool SpecialRecycleTruckView::TryReceiveQueueWood(const QueuePathMember* member) {
   if (!member || state_ != RoadTruckState::WaitProduct) return false;
   const WoodKind* kind = FindWoodKind(member->tempKey);
@@ -97,7 +95,7 @@ bool SpecialRecycleTruckView::TryReceiveQueueWood(const QueuePathMember* member)
     Log::Error("未找到{}的尺寸", member->tempKey);
     return false;
   }
-  const std::optional<Vec3> place = gridStorage3D_.TryAllocate(kind->size);
+  const std::optional<Vec3> place = TryPreAddWood(*kind);
   if (!place) {
     MoveToExit();
     return false;

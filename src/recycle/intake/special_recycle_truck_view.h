@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "floors/trucks/road_truck_state.h"
+#include "floors/trucks/sensing_truck.h"
 #include "foundation/view/fly_view_lite_manager.h"
 #include "recycle/intake/grid_storage_3d.h"
-#include "recycle/trucks/sensing_truck.h"
 #include "roads/road_network.h"
 #include "roads/vehicle_mover.h"
 
@@ -13,6 +13,7 @@ namespace millrace {
 
 class FactorySpecialRecycleTruckProxy;
 class QueuePathMember;
+struct WoodKind;
 
 // A truck that keeps the river clear, and earns nothing. It waits for the loading place at the head
 // of the net's belt, takes whatever comes until the next piece does not fit, and drives off.
@@ -28,6 +29,8 @@ class SpecialRecycleTruckView final : public SensingTruck {
 
   // Takes the log off the belt. A truck that has no room for it leaves, and gives false.
   bool TryReceiveQueueWood(const QueuePathMember* member);
+  // Sets aside a place in the bed without loading anything. Nothing when there is no room.
+  std::optional<Vec3> TryPreAddWood(const WoodKind& kind);
   RoadTruckState State() const { return state_; }
 
  private:

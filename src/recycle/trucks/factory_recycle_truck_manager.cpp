@@ -15,6 +15,16 @@ using Manager = FactoryRecycleTruckManager;
 
 constexpr std::string_view kRuntimeRootName = "RuntimeTruckRoot";
 
+void UpdateWall(FactoryRecycleWallView& wall, bool isOpen) {
+  wall.CleanupInvalidTruck();
+  wall.SetCanEnterWaitPos(isOpen);
+  wall.Update(FrameTime::Delta());
+}
+
+bool HasRoom(const FactoryRecycleWallView* wall) {
+  return wall && wall->GetMoveTargetPoint() && wall->CanAcceptQueueTruck();
+}
+
 }  // namespace
 
 Manager::FactoryRecycleTruckManager(int factoryID, const FactoryRecycleModuleContext& context,
@@ -29,6 +39,7 @@ FactoryRecycleTruckManager::~FactoryRecycleTruckManager() = default;
 
 void Manager::Update() {
   RefreshWallTargets();
+  RecycleOverLimitEmptyTruck();
   UpdateTrucks();
   if (EnsureTruckArea()) UpdateBatch();
 }
@@ -36,6 +47,7 @@ void Manager::Update() {
 void Manager::ClearData() {
   while (!truckViewList_.empty()) RecycleTruckView(truckViewList_.back().get());
   unlockedWallTargetList_.clear();
+  fallbackQueueWallView_ = nullptr;
   lastUpgradeVersion_ = -1;
   batch_ = Batch::Idle;
 }
@@ -53,8 +65,25 @@ void Manager::RefreshWallTargets() {
   const int version = upgradeController_.UpgradeVersion();
   if (std::exchange(lastUpgradeVersion_, version) != version) {
     unlockedWallTargetList_ = upgradeController_.GetUnlockedWallTargetList();
+    fallbackQueueWallView_ =
+        unlockedWallTargetList_.empty() ? upgradeController_.TryGetFirstWallTarget() : nullptr;
   }
-  for (FactoryRecycleWallView* wall : unlockedWallTargetList_) wall->Update(FrameTime::Delta());
+  for (FactoryRecycleWallView* wall : unlockedWallTargetList_) UpdateWall(*wall, true);
+  if (fallbackQueueWallView_) UpdateWall(*fallbackQueueWallView_, false);
+}
+
+int Manager::SpareWayfindCount() const {
+  const auto limit =
+      MAX_WAYFIND_TRUCK_COUNT_PER_UNLOCKED_WALL * std::ssize(unlockedWallTargetList_);
+  return static_cast<int>(
+      limit - std::ranges::count_if(truckViewList_, &FactoryRecycleTruckView::IsWayfindMoving));
+}
+
+// The newest go first.
+void Manager::RecycleOverLimitEmptyTruck() {
+  for (std::size_t i = truckViewList_.size(); i-- > 0 && SpareWayfindCount() < 0;) {
+    if (truckViewList_[i]->CanRecycleImmediately()) RecycleTruckView(truckViewList_[i].get());
+  }
 }
 
 // Backward, because trucks leave the list on the way.
@@ -77,6 +106,10 @@ bool Manager::EnsureTruckArea() {
     return false;
   }
   const Handle<Node> group = context_.GetModuleChild(TRUCK_GROUP_PATH);
+  if (!group) {
+    Log::Warning("FactoryRecycleTruckManager 未找到 TruckGroup: {}", TRUCK_GROUP_PATH);
+    return false;
+  }
   truckRuntimeRoot_ = group->Find(kRuntimeRootName);
   if (!truckRuntimeRoot_) truckRuntimeRoot_ = Node::Create(std::string(kRuntimeRootName), group);
   return true;
@@ -108,8 +141,9 @@ void Manager::UpdateBatchSpawn() {
 }
 
 bool Manager::TryCreateTruck() {
+  if (SpareWayfindCount() <= 0 || !IsEnterPosClear()) return false;
   FactoryRecycleWallView* wall = GetBestSpawnWallTarget();
-  if (!wall || !IsEnterPosClear()) return false;
+  if (!wall) return false;
   ObjectPool& pool = ObjectPool::Instance();
   const Handle<Node> base = pool.Get("Other", "RecycleTruckBase", truckRuntimeRoot_);
   const Handle<Node> model = pool.Get("Other", "RecycleWoodTruck");
@@ -133,10 +167,9 @@ bool Manager::IsEnterPosClear() const {
 FactoryRecycleWallView* Manager::GetBestSpawnWallTarget() const {
   FactoryRecycleWallView* best = nullptr;
   for (FactoryRecycleWallView* wall : unlockedWallTargetList_) {
-    if (!wall->GetMoveTargetPoint() || !wall->CanAcceptQueueTruck()) continue;
-    if (!best || GetWallLoad(*wall) < GetWallLoad(*best)) best = wall;
+    if (HasRoom(wall) && (!best || GetWallLoad(*wall) < GetWallLoad(*best))) best = wall;
   }
-  return best;
+  return !best && HasRoom(fallbackQueueWallView_) ? fallbackQueueWallView_ : best;
 }
 
 int Manager::GetWallLoad(const FactoryRecycleWallView& wall) const {

@@ -22,6 +22,7 @@ class FactoryRecycleTruckManager {
   // No truck appears while another is nearer than this to the enter point.
   static constexpr float SPAWN_BLOCK_DISTANCE = 4;
   static constexpr int BATCH_TRUCK_COUNT_PER_UNLOCKED_WALL = 3;
+  static constexpr int MAX_WAYFIND_TRUCK_COUNT_PER_UNLOCKED_WALL = 3;
   static constexpr std::string_view TRUCK_GROUP_PATH = "TruckGroup";
   static constexpr std::string_view TRUCK_ENTER_POS_PATH = "TruckGroup/PresetPos/EnterPos";
 
@@ -40,13 +41,17 @@ class FactoryRecycleTruckManager {
   enum class Batch { Idle, Creating, Waiting, Cooling };
 
   void RefreshWallTargets();
+  // Negative while more trucks are finding their way than the open walls allow.
+  int SpareWayfindCount() const;
+  void RecycleOverLimitEmptyTruck();
   void UpdateTrucks();
   bool EnsureTruckArea();
   void UpdateBatch();
   void UpdateBatchSpawn();
   bool TryCreateTruck();
   bool IsEnterPosClear() const;
-  // The open wall with room that the fewest trucks are at or bound for; null when none has room.
+  // The open wall with room that the fewest trucks are at or bound for, or else the fallback wall;
+  // null when none has room.
   FactoryRecycleWallView* GetBestSpawnWallTarget() const;
   int GetWallLoad(const FactoryRecycleWallView& wall) const;
 
@@ -57,6 +62,8 @@ class FactoryRecycleTruckManager {
   // Oldest first. They are all of one batch.
   std::vector<std::unique_ptr<FactoryRecycleTruckView>> truckViewList_;
   std::vector<FactoryRecycleWallView*> unlockedWallTargetList_;
+  // The first wall, while none is open. Trucks may queue there, but not drive up to it.
+  FactoryRecycleWallView* fallbackQueueWallView_ = nullptr;
   Handle<Node> truckEnterPos_;
   Handle<Node> truckRuntimeRoot_;
   int lastUpgradeVersion_ = -1;

@@ -46,4 +46,9 @@ bool FactoryRecycleTruckPathModule::ReachedDestination() const {
   return agent_ && agent_->ReachedDestination();
 }
 
+float FactoryRecycleTruckPathModule::AvoidanceRadius() const {
+  constexpr float kLeastRadius = 0.5f;
+  return agent_ ? std::max(agent_->radius, kLeastRadius) : kLeastRadius;
+}
+
 }  // namespace millrace

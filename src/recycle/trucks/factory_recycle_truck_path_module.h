@@ -24,6 +24,8 @@ class FactoryRecycleTruckPathModule {
   // False also after a search that found no ground to drive on.
   bool HasPath() const;
   bool ReachedDestination() const;
+  // At least 0.5, also without an agent.
+  float AvoidanceRadius() const;
 
  private:
   Handle<PathAgent> agent_;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/object_pool.h"
 #include "recycle/trucks/truck_steering.h"
+#include "recycle/wood_kinds.h"
 
 namespace millrace {
 namespace {
@@ -52,6 +53,9 @@ void Truck::Update() {
     case State::QueueWaiting:
       UpdateQueueWaiting();
       break;
+    case State::EnteringWall:
+      UpdateEnteringWall();
+      break;
     case State::WaitTrafficEnter:
       UpdateWaitTrafficEnter();
       break;
@@ -66,7 +70,6 @@ void Truck::Update() {
       UpdateStopped();
       break;
     case State::None:
-    case State::EnteringWall:
       break;
   }
   if (!IsValid()) return;
@@ -89,6 +92,10 @@ void Truck::ClearData() {
 
 bool Truck::CanRecycleImmediately() const {
   return IsValid() && IsEmptyCargo() && state_ != State::WoodReceiving;
+}
+
+bool Truck::CanReassignWallTarget() const {
+  return IsBoundForQueue() && (state_ == State::Wayfind || state_ == State::Stopped);
 }
 
 bool Truck::IsBoundForQueue() const {
@@ -163,6 +170,17 @@ void Truck::UpdateQueueWaiting() {
   const bool isFacing = steering::TurnTo(*Trans, currentTargetRotation_);
   const bool isAtWall = target == wall->GetWaitPoint() && wall->CanEnterWaitPos();
   if (isFacing && isAtWall && wall->TryPassTruckToTraffic(this)) EnterTrafficReadyState();
+}
+
+// Straight to the wall, past the queue. The park sends no truck this way at present.
+void Truck::UpdateEnteringWall() {
+  Trans->SetPosition(MoveTowards(Trans->Position(), currentTargetPos_,
+                                 ENTER_WALL_MOVE_SPEED * FrameTime::Delta()));
+  steering::TurnTo(*Trans, currentTargetRotation_);
+  if (Distance(Trans->Position(), currentTargetPos_) > steering::ENTER_WALL_REACHED_DISTANCE)
+    return;
+  Trans->SetPosition(currentTargetPos_);
+  if (assignedWallView_ && assignedWallView_->TryPassTruckToTraffic(this)) EnterTrafficReadyState();
 }
 
 void Truck::Stop() {

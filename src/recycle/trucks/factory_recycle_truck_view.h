@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
+#include "floors/trucks/sensing_truck.h"
 #include "recycle/trucks/factory_recycle_truck_cargo_module.h"
 #include "recycle/trucks/factory_recycle_truck_path_module.h"
 #include "recycle/trucks/factory_recycle_wall_view.h"
-#include "recycle/trucks/sensing_truck.h"
 #include "recycle/trucks/truck_earnings.h"
 #include "roads/road_network.h"
 #include "roads/vehicle_mover.h"
@@ -56,11 +56,17 @@ class FactoryRecycleTruckView final : public SensingTruck {
   bool IsValid() const { return !isDisposed_ && ItemGO; }
   bool IsWayfindMoving() const { return IsValid() && state_ == State::Wayfind; }
   bool IsEmptyCargo() const { return cargoModule_.IsEmpty(); }
+  bool HasEnteredWoodReceiveState() const { return hasEnteredWoodReceiveState_; }
   bool CanRecycleImmediately() const;
+  float AvoidanceRadius() const { return pathModule_.AvoidanceRadius(); }
   Handle<FactoryRecycleWallView> AssignedWallView() const { return assignedWallView_; }
+  bool CanRegisterToWall() const { return IsValid() && !assignedWallView_; }
+  // It has a wall, but may still be sent to another.
+  bool CanReassignWallTarget() const;
   bool IsInWallQueue() const { return isInWallQueue_; }
   // Until it has left its wall for the road.
   bool CountsTowardWallIncoming() const { return IsValid() && !hasReleasedWallSlot_; }
+  bool CountsTowardSpawnLimit() const { return CountsTowardWallIncoming(); }
   // It has a wall, and has yet to join the queue there.
   bool IsBoundForQueue() const;
 
@@ -72,6 +78,7 @@ class FactoryRecycleTruckView final : public SensingTruck {
   bool HasReachedQueuePoint(const Node& point) const;
   bool TryJoinQueue(std::string_view stageIfFull);
   void UpdateQueueWaiting();
+  void UpdateEnteringWall();
   void Stop();
   void UpdateStopped();
   bool TryResumeMoveToQueueTail();

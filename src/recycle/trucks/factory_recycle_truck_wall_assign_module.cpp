@@ -27,14 +27,13 @@ int Score(const FactoryRecycleWallView& wall, const FactoryRecycleTruckView* tru
 }  // namespace
 
 void FactoryRecycleTruckWallAssignModule::Update(Trucks trucks, Walls walls) {
-  const bool isUrgent = std::ranges::any_of(
-      trucks, [](const auto* truck) { return truck->IsValid() && !truck->AssignedWallView(); });
+  const bool isUrgent = std::ranges::any_of(trucks, &FactoryRecycleTruckView::CanRegisterToWall);
   sinceAssignment_ += FrameTime::Delta();
   if (walls.empty() || sinceAssignment_ < (isUrgent ? kUrgentInterval : kInterval)) return;
   sinceAssignment_ = 0;
 
   for (FactoryRecycleTruckView* truck : trucks) {
-    if (!truck->CountsTowardWallIncoming() || truck->IsInWallQueue()) continue;
+    if (!truck->CanRegisterToWall() && !truck->CanReassignWallTarget()) continue;
     const auto score = [&](const auto* wall) { return Score(*wall, truck, trucks); };
     truck->RegisterToWall(std::ranges::min(walls, {}, score));
   }

@@ -101,8 +101,9 @@ RecycleBalanceEstimate Estimator::BuildEstimate(int factoryID) {
     if (floor->State() != FloorState::Unlock) continue;
     const int number = floor->GetFloorID();
     const bool isHarvest = number % 2 == 1;
-    if (isHarvest)
+    if (isHarvest) {
       estimate.woodCountPerSecond += WoodPerSecondOfTruck(number / 2 + 1, floor->Level());
+    }
     if (number < MIN_LOCAL_FLOOR_ID) continue;
     ++estimate.affectedFloorCount;
     estimate.localFloorReducedIncomePerSecond += floor->GetReducedIncomePerSecondByLocalFloorRule();

@@ -8,20 +8,20 @@
 
 namespace millrace {
 
-SignItemView::SignItemView(Node& go) : go_(&go) {
+SignItemView::SignItemView(Node& go) : ItemGO(&go) {
   if (const auto btnCanGet = go.Require<PointerTarget>("btnCanGet")) {
     btnCanGet->onClick.Add(this, &SignItemView::OnClaimClick);
   }
 }
 
-void SignItemView::Show(const SignInfo& info) {
+void SignItemView::SetData(const SignInfo& info) {
   day_ = info.refSign.Day;
-  Util::SetTextFormat(go_->Require<Text>("txtDay"), "Day {0}", day_);
-  SetLabel(go_->Require<Text>("txtReward"), FormatNumber(info.refSign.RewardNum));
-  NQTools::SetExpandActive(go_->Require("btnCanGet"), info.signState == SignState::CanSign);
-  NQTools::SetExpandActive(go_->Require("btnLock"), info.signState == SignState::SignLock);
-  NQTools::SetExpandActive(go_->Require("imgGet"), info.signState == SignState::Signed);
-  go_->SetActive(true);
+  Util::SetTextFormat(ItemGO->Require<Text>("txtDay"), "Day {0}", day_);
+  SetLabel(ItemGO->Require<Text>("txtReward"), FormatNumber(info.refSign.RewardNum));
+  NQTools::SetExpandActive(ItemGO->Require("btnCanGet"), info.signState == SignState::CanSign);
+  NQTools::SetExpandActive(ItemGO->Require("btnLock"), info.signState == SignState::SignLock);
+  NQTools::SetExpandActive(ItemGO->Require("imgGet"), info.signState == SignState::Signed);
+  ItemGO->SetActive(true);
 }
 
 // The window redraws all days when it hears of the change.

@@ -12,13 +12,13 @@ class SignItemView : public Tracked {
   explicit SignItemView(Node& go);
   SignItemView(const SignItemView&) = delete;
 
-  void Show(const SignInfo& info);
-  void Hide() { go_->SetActive(false); }
+  void SetData(const SignInfo& info);
+
+  const Handle<Node> ItemGO;
 
  private:
   void OnClaimClick();
 
-  Handle<Node> go_;
   int day_ = 0;
 };
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <deque>
-
 #include "ui/dormant/sign_item_view.h"
 #include "ui/framework/base_window_wrapper.h"
+#include "ui/widgets/row_list.h"
 
 namespace millrace {
 
@@ -16,8 +15,7 @@ class SignWindow : public BaseWindowWrapper<SignWindow> {
 
   void Refresh();
 
-  Handle<Node> dayPrefab_;
-  std::deque<SignItemView> days_;
+  RowList<SignItemView> days_;
 };
 
 }  // namespace millrace

@@ -50,7 +50,7 @@ void FlyRewardProxy::Update() {
   if (!itemGO_->ActiveSelf()) {
     if (BoostMgr::Instance().IsShowFly()) Show();
   } else if (!isRecycle_ && FrameTime::Now() - startTime_ >= REWARD_DISAPPEAR_TIME) {
-    RecycleMove();
+    Recycle();
   }
 }
 
@@ -117,9 +117,13 @@ void FlyRewardProxy::RepeMove() {
   coDelay_ = CallAfter(ANIM_TIME + WAIT_TIME, this, [this] { RepeMove(); });
 }
 
-void FlyRewardProxy::RecycleMove() {
+void FlyRewardProxy::Recycle() {
   isRecycle_ = true;
   StopAnim();
+  RecycleMove();
+}
+
+void FlyRewardProxy::RecycleMove() {
   moveTW_ = FlyTo(kSpawnPos, kExitSeconds).OnComplete([this] { Hide(); });
 }
 

@@ -38,6 +38,8 @@ class FlyRewardProxy : public Tracked {
   void Reset();
   void RandomPos();
   void RepeMove();
+  // Gives up drifting, and flies away.
+  void Recycle();
   void RecycleMove();
   // To that point, mirrored to the side that it is heading for.
   Tween FlyTo(Vec3 point, float seconds);

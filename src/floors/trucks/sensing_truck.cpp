@@ -1,10 +1,18 @@
-#include "recycle/trucks/sensing_truck.h"
+#include "floors/trucks/sensing_truck.h"
 
+#include "economy/factory/factory_mgr.h"
+#include "engine/core/log.h"
 #include "foundation/nq_tools.h"
 #include "roads/car_view_tag_mono.h"
+#include "roads/road_network.h"
 #include "roads/vehicle_mover.h"
 
 namespace millrace {
+namespace {
+
+constexpr float kRoadSpeed = 6;
+
+}  // namespace
 
 SensingTruck::SensingTruck(Node* itemGO, Node* truckModelGO)
     : ViewBase(itemGO), truckModelGO_(truckModelGO), collisionRoot_(ItemGO->Find("Col")) {
@@ -38,6 +46,15 @@ bool SensingTruck::IsVehicleAhead() {
   if (!carObstacleDetector_) return false;
   carObstacleDetector_->RefreshDetectState();
   return carObstacleDetector_->hasOtherCar;
+}
+
+void SensingTruck::DriveTo(VehicleMover& mover, const RoadNetwork& roads, const RoadNode* goal,
+                           float startSpeed, Action onArrived) const {
+  std::optional<RoadPath> route = roads.FindPath(mover.CurrentNode(), goal);
+  if (!route || route->empty()) return Log::Warning("选取的目标没有可用的路径");
+  // The boost counts twice: in this speed, which lasts for the route, and in the mover's time.
+  mover.SetTargetSpeed(kRoadSpeed * FactoryMgr::Instance().GetBoostSpeedMul());
+  mover.StartMove(std::move(*route), startSpeed, Trans->Forward(), std::move(onArrived));
 }
 
 void SensingTruck::FollowMover(const VehicleMover& mover) {

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <string_view>
-
 #include "foundation/view/view_base.h"
 #include "roads/car_obstacle_detector.h"
 
 namespace millrace {
 
+class RoadNetwork;
+class RoadNode;
 class VehicleMover;
 
-// What both kinds of recycle truck are made of: a base object with a body that others see and a box
+// What every truck on a road is made of: a base object with a body that others see and a box
 // that looks ahead, and a model inside it. Without those two boxes it never waits for anyone.
 class SensingTruck : public ViewBase, public IMutualCollisionIgnoreHandler {
  public:
-  // In the model: the low corner of the bed.
-  static constexpr std::string_view CARGO_ROOT_PATH = "road_truck_body/WoodGroup";
-
   void AddIgnoreCollider(Collider* collider) final;
   void RemoveIgnoreCollider(Collider* collider) final;
   Handle<Collider> GetBaseCollider() const final { return baseCollider_; }
@@ -29,6 +26,10 @@ class SensingTruck : public ViewBase, public IMutualCollisionIgnoreHandler {
   void SetTrafficCollisionEnabled(bool enabled);
   // Looks now.
   bool IsVehicleAhead();
+  // Sends the mover to `goal` at the speed of the factory's roads; a negative `startSpeed` keeps
+  // the speed that it has. Without a route it warns and stays.
+  void DriveTo(VehicleMover& mover, const RoadNetwork& roads, const RoadNode* goal,
+               float startSpeed, Action onArrived) const;
   // Takes the mover's pose, if that is under way.
   void FollowMover(const VehicleMover& mover);
 
