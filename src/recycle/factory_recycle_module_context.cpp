@@ -12,10 +12,9 @@ constexpr std::string_view kRuntimeRootName = "RuntimeStorageRoot";
 constexpr float kSamePlace = 0.001f;
 
 void AddLane(FactoryRecycleModuleContext::LaneList& lanes, SplineCurve* spline) {
-  SplinePath path(spline);
-  if (path.path.empty()) return;
-  const TransData start = path.path.front();
-  lanes.push_back({std::move(path), start});
+  if (auto lane = FactoryRecycleModuleContext::CreateParkConveyorLane(spline)) {
+    lanes.push_back(std::move(*lane));
+  }
 }
 
 }  // namespace
@@ -51,11 +50,19 @@ Handle<Node> FactoryRecycleModuleContext::GetModuleChild(std::string_view relati
 
 // --- Lanes ---
 
+std::optional<FactoryRecycleConveyorLaneData> FactoryRecycleModuleContext::CreateParkConveyorLane(
+    SplineCurve* spline) {
+  SplinePath path(spline);
+  if (path.path.empty()) return std::nullopt;
+  const TransData start = path.path.front();
+  return {{std::move(path), start}};
+}
+
 void FactoryRecycleModuleContext::InitParkConveyor() {
   singleParkConveyorLaneList_.clear();
   AddLane(singleParkConveyorLaneList_,
           GetModuleChildControl<SplineCurve>(PARK_CONVEYOR_SINGLE_SPLINE_PATH));
-  if (singleParkConveyorLaneList_.empty()) {
+  if (!HasSingleParkConveyor()) {
     Log::Error("FactoryRecycleModule 未找到单通道传送带Spline: {}",
                PARK_CONVEYOR_SINGLE_SPLINE_PATH);
   }

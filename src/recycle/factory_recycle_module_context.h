@@ -59,6 +59,9 @@ class FactoryRecycleModuleContext {
     return child ? child->Get<T>() : nullptr;
   }
 
+  // Nothing for a spline that is null or has no samples.
+  static std::optional<FactoryRecycleConveyorLaneData> CreateParkConveyorLane(SplineCurve* spline);
+  bool HasSingleParkConveyor() const { return !singleParkConveyorLaneList_.empty(); }
   // The stage's pair of lanes if it has one, or else the single lane.
   const LaneList& GetParkConveyorLaneList(int stage) const;
 

@@ -38,7 +38,7 @@ BuildView_2::BuildView_2(Node* itemGO, FactoryView* factoryView)
 void BuildView_2::SetData(millrace::FloorInfo* floorInfo, float height) {
   buildInfo_2_ = &dynamic_cast<BuildInfo_2&>(*floorInfo);
   MachineStationView::SetData(floorInfo, height);
-  inputConveyorView.roboticView.SetData();
+  inputConveyorView.SetData();
   traffic.SetData(*buildInfo_2_);
   RefreshTruckUnlockUI();
   RefreshRoadView();
@@ -59,7 +59,7 @@ void BuildView_2::UpdateStation() {
 
 void BuildView_2::RefreshAnimSpeed() {
   MachineStationView::RefreshAnimSpeed();
-  inputConveyorView.roboticView.RefreshSpeed();
+  inputConveyorView.RefreshSpeed();
 }
 
 void BuildView_2::RefreshUI() {

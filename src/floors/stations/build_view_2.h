@@ -25,6 +25,8 @@ class BuildView_2 final : public MachineStationView {
   // Adds the lay-by of floor 10 once that is unlocked.
   void RefreshRoadView();
 
+  CapacityGroupView& GetOutputCapacityView() const { return Group(kOutputGroup); }
+
   // Null when the station has no such drill now.
   WoodMachineView_2* Drill(int index) const;
   // The index of the first idle drill after the one that was started last.

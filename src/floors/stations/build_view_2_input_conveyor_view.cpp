@@ -60,6 +60,12 @@ void BuildView2_InputConveyorView::TryAddQueueMember() {
   queueLine_->TryAdd(std::make_unique<QueueMember>(beam));
 }
 
+bool BuildView2_InputConveyorView::TryRemoveQueueMember(QueueMember* member) {
+  if (!queueLine_) return false;
+  queueLine_->Remove(member);
+  return true;
+}
+
 void BuildView2_InputConveyorView::AutoTakeWood() {
   if (!IsDue(autoTakeWoodTime_, FrameTime::Delta())) return;
   const QueueMember* head = queueLine_->GetFirstMember();
@@ -75,14 +81,14 @@ void BuildView2_InputConveyorView::OnArmTakeItemComplete() {
   QueueMember* head = queueLine_->GetFirstMember();
   roboticView.State = head ? RoboticState::WaitPutItem : RoboticState::Idle;
   if (!head) return;
-  queueLine_->Remove(head);
+  TryRemoveQueueMember(head);
   roboticView.SetHasItem(true);
   autoCheckWoodMachineTime_ = kCheckInterval;
 }
 
 void BuildView2_InputConveyorView::AutoCheckWoodMachine() {
   if (!IsDue(autoCheckWoodMachineTime_, FrameTime::Delta())) return;
-  if (!roboticView.IsIdle() || buildView_2_.IsCapacityFull(BuildView_2::kOutputGroup)) return;
+  if (!roboticView.IsIdle() || buildView_2_.GetOutputCapacityView().IsFull()) return;
   const std::optional<int> index = buildView_2_.GetIdleWoodMachine();
   if (!index) return;
   const Handle<WoodMachineView_2> drill = buildView_2_.Drill(*index);

@@ -20,9 +20,13 @@ class BuildView2_InputConveyorView : public ViewBase {
   BuildView2_InputConveyorView(Node* machineRoot, const SplinePath& splinePath,
                                BuildView_2& station);
 
+  void SetData() { roboticView.SetData(); }
   // The beams in the queue and in the gripper are lost.
   void ClearData() override;
   void Update();
+  void RefreshSpeed() { roboticView.RefreshSpeed(); }
+  // Destroys that beam; the others move up. False without a queue.
+  bool TryRemoveQueueMember(QueueMember* member);
 
   RoboticView roboticView;
 

@@ -24,6 +24,10 @@ void RoadTraffic::Update() {
     roadTruckViewList_[i]->Update();
     if (roadTruckViewList_[i]->State() == RoadTruckState::None) RecycleRoadTruckView(i);
   }
+  AutoCreateRoadTruckView();
+}
+
+void RoadTraffic::AutoCreateRoadTruckView() {
   if ((truckCreateGap_ += FrameTime::Delta()) < kSpawnInterval) return;
   truckCreateGap_ = 0;
   if (const std::optional<RoadTruckType> type = NextTruck()) CreateRoadTruckView(*type);

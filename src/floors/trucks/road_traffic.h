@@ -30,6 +30,7 @@ class RoadTraffic {
   }
 
  private:
+  void AutoCreateRoadTruckView();
   std::optional<RoadTruckType> NextTruck() const;
   void CreateRoadTruckView(RoadTruckType type);
   void RecycleRoadTruckView(std::size_t index);

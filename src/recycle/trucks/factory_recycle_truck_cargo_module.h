@@ -27,6 +27,7 @@ class FactoryRecycleTruckCargoModule {
   // Once a frame while loading.
   ReceiveWoodResult TryReceiveWood(IFactoryRecycleStoredWoodSource& storage, Vec3 truckPosition,
                                    bool ignoreDistance);
+  bool NeedsUpdate() const { return flyViewLiteManager_.HasActiveFly(); }
   void Update() { flyViewLiteManager_.Update(); }
   // Gives the logs back to the pool.
   void ClearData();

@@ -73,7 +73,7 @@ void Truck::Update() {
       break;
   }
   if (!IsValid()) return;
-  cargoModule_.Update();
+  if (cargoModule_.NeedsUpdate()) cargoModule_.Update();
   earnings_.Update(Trans->Position());
   if (state_ == State::Wayfind) lastFramePosition_ = Trans->Position();
 }

@@ -36,15 +36,30 @@ double WoodPerSecondOfTruck(int truckNumber, int level) {
   return (row ? row->Spd : 1) * ProductsPerSecond(level);
 }
 
+double GetFixedWoodCountPerSecond(int level, int truckCount) {
+  double wood = 0;
+  for (int truck = 1; truck <= truckCount; ++truck) wood += WoodPerSecondOfTruck(truck, level);
+  return wood;
+}
+
 // The reward for a factory that has these floors and trucks, all at one level.
 double RewardAt(int factoryID, int lastFloor, int truckCount, int level) {
   double income = 0;
   for (int floor = Estimator::MIN_LOCAL_FLOOR_ID; floor <= lastFloor; ++floor) {
     income += GetFixedFloorReducedIncomePerSecond(factoryID, floor, level);
   }
-  double wood = 0;
-  for (int truck = 1; truck <= truckCount; ++truck) wood += WoodPerSecondOfTruck(truck, level);
+  const double wood = GetFixedWoodCountPerSecond(level, truckCount);
   return wood > 0 ? income / wood * Estimator::RECYCLE_AREA_REWARD_MUL : 0;
+}
+
+double GetUnlockSingleWoodReward(int factoryID) {
+  return RewardAt(factoryID, Estimator::MIN_LOCAL_FLOOR_ID,
+                  Estimator::UNLOCKED_TRUCK_COUNT_AT_RECYCLE_UNLOCK, 1);
+}
+
+double GetMaxProgressSingleWoodReward(int factoryID) {
+  return RewardAt(factoryID, Estimator::MAX_LOCAL_FLOOR_ID, Estimator::MAX_TRUCK_COUNT,
+                  FactoryInfo::MAX_FLOOR_LEVEL);
 }
 
 double GetLogarithmicLevelValue(double low, double high, float progress) {
@@ -75,10 +90,8 @@ int Estimator::GetCurrentWoodProfitLevel(int factoryID) {
 
 void Estimator::ConfigureWoodProfitCurve(int factoryID, FactoryRecycleUpgradeType referenceType,
                                          int referenceUpgradeCount) {
-  const double low =
-      RewardAt(factoryID, MIN_LOCAL_FLOOR_ID, UNLOCKED_TRUCK_COUNT_AT_RECYCLE_UNLOCK, 1);
-  const double high =
-      RewardAt(factoryID, MAX_LOCAL_FLOOR_ID, MAX_TRUCK_COUNT, FactoryInfo::MAX_FLOOR_LEVEL);
+  const double low = GetUnlockSingleWoodReward(factoryID);
+  const double high = GetMaxProgressSingleWoodReward(factoryID);
   const std::vector<float> progress =
       FactoryRecycleUpgradeCostCalculator::BuildAdaptedUpgradeProgressTable(
           factoryID, referenceType, referenceUpgradeCount, MIN_WOOD_PROFIT_LEVEL,
