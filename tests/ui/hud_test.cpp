@@ -135,6 +135,27 @@ TEST_F(HudTest, FloatingTextsShowNearTheScreenAndComeBackInTheirOwnColour) {
   EXPECT_NE(label->color, red);
 }
 
+TEST_F(HudTest, FloatingTextsFromOneSpotMakeAColumnAndLeaveOthersAlone) {
+  Play("set int NQ_TUTORIAL_ID 107\n start");
+  const Vec3 spot = InView({0.3f, 0.5f});
+  const Vec3 aside = InView({0.7f, 0.5f});
+  for (const Vec3 position : {aside, spot, spot, spot})
+    ShowTipMgr::Instance().ShowGain(position, 5);
+  Play("wait 0.3");
+
+  std::vector<float> lifts;
+  const Node& camera = Camera::Main()->GetNode();
+  for (const Node* text : Scene::Top().Find("Pool")->Children()) {
+    if (!text->Get<ShowTipTextProxy>()) continue;
+    lifts.push_back(glm::dot(text->Position() - spot, camera.Up()));
+  }
+  std::ranges::sort(lifts);
+  ASSERT_EQ(lifts.size(), 4);
+  EXPECT_NEAR(lifts[1], 0, 0.01) << "neither the newest nor the one aside has moved";
+  EXPECT_GT(lifts[2] - lifts[1], 0.7);
+  EXPECT_GT(lifts[3] - lifts[2], 0.7);
+}
+
 TEST_F(HudTest, AWorldObjectTellsTapsFromSlipsDragsAndButtons) {
   StartWithIncome();
   const Handle<Node> wall = SpawnYaml("{BoxCollider: {size: [90, 90, 1], isTrigger: true}}");
