@@ -51,6 +51,7 @@ int Play(const Options& options) {
   const auto assets = Resources::FindAssetsFolder();
   if (!assets) return Fail("Millrace cannot find its assets folder beside or above the program.");
   Resources::SetFolder(*assets);
+  KeepFreedMemory();
   ConnectDevice();
   Host::Get().saveDir = options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
 

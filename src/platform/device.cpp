@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <ctime>
@@ -24,7 +25,8 @@ int UtcOffsetAt(double unixSeconds) {
 }
 
 std::optional<std::string> PreferredLanguage() {
-  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(),
+                                                                SDL_free);
   if (!locale || !locale->language) return std::nullopt;
   const std::string language = locale->language;
   return locale->country ? language + "-" + locale->country : language;
@@ -44,6 +46,12 @@ void ConnectDevice() {
   host.language = PreferredLanguage().value_or(host.language);
   host.operatingSystem = SDL_GetPlatform();
   Rng() = Random(std::random_device()());
+}
+
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
 }
 
 std::filesystem::path DefaultSaveDir() {

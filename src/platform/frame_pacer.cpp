@@ -8,7 +8,8 @@ namespace {
 using Seconds = std::chrono::duration<float>;
 
 constexpr int kFastestRate = 240;
-constexpr float kSlowFrame = 1.f / 28;
+// Just over a thirtieth of a second, so that every other refresh of a 60 Hz screen is not slow.
+constexpr float kSlowFrame = 0.034f;
 // Enough of both that a few long frames, as when a factory loads, are not taken for slowness.
 constexpr int kFramesJudged = 12;
 constexpr float kSecondsJudged = 2;
@@ -27,7 +28,7 @@ float FramePacer::WaitForFrame(int framesPerSecond) {
   if (seconds > std::max(kSlowFrame, 1.2f * period.count())) ++slowFrames_;
   ++frames_;
   if (frames_ >= kFramesJudged && Seconds(now - judged_).count() >= kSecondsJudged) {
-    slow_ = slowFrames_ > frames_ * 3 / 4;
+    slow_ = slowFrames_ > frames_ / 3;
     frames_ = slowFrames_ = 0;
     judged_ = now;
   }

@@ -13,7 +13,7 @@ class FramePacer {
   // After a pause, which is no part of any frame.
   void Restart();
 
-  // True once each time that most of the last few seconds' frames were too slow to enjoy.
+  // True once each time that a third of the last few seconds' frames were too slow to enjoy.
   bool TakeSlowness() { return std::exchange(slow_, false); }
 
  private:

@@ -22,6 +22,8 @@ class GameWindow {
   // quit, or `maxSeconds` have passed.
   void Run(double maxSeconds = std::numeric_limits<double>::infinity());
 
+  const Quality& GetQuality() const { return renderer_.GetQuality(); }
+
  private:
   void Take(const SDL_Event& event);
   void TakeWindowEvent(const SDL_WindowEvent& event);

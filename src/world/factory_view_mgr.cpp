@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "floors/harvest/factory_truck_proxy.h"
 #include "floors/stations/build_view_2.h"
+#include "foundation/local_asset_mgr.h"
 #include "foundation/object_pool.h"
 #include "foundation/send.h"
 #include "ui/floors/new_floor_window.h"
@@ -20,12 +21,21 @@ namespace {
 
 constexpr std::string_view kDefaultMapName = "Factory_1_1";
 
+// Baking a season's scenery is most of a first visit's work, so it is done while the game loads.
+void LoadFactoryTemplates() {
+  for (const auto& factory : FactoryMgr::Instance().Factories()) {
+    const RefMap* map = RefMap::Find(factory->FactoryID());
+    if (map) LocalAssetMgr::Instance().Load_Prefab("Factory/" + map->MapName);
+  }
+}
+
 }  // namespace
 
 FactoryViewMgr::FactoryViewMgr() = default;
 FactoryViewMgr::~FactoryViewMgr() = default;
 
 void FactoryViewMgr::Init() {
+  LoadFactoryTemplates();
   InitFactory();
   InitMsg();
 }

@@ -1,8 +1,10 @@
 #include "engine/core/host.h"
 #include "engine/render/graphics_info.h"
+#include "engine/ui/image.h"
 #include "engine/ui/overlay.h"
 #include "engine/ui/text.h"
 #include "platform/offscreen.h"
+#include "platform/render/ui/atlas.h"
 #include "support/engine_test.h"
 
 namespace millrace {
@@ -78,7 +80,7 @@ TEST_F(UiPassTest, ADimmerLeavesItsHoleAndAPreviewShowsItsModel) {
 }
 
 TEST_F(UiPassTest, PanelsSpritesAndTextShareOneDraw) {
-  Show(R"(
+  const Handle<Node> canvas = Show(R"(
   Plus: {RectTransform: {size: 64, at: [-50, 0]}, Image: {sprite: plus, color: 0000ff}}
   Letter:
     RectTransform: {size: 100, at: [50, 0]}
@@ -89,7 +91,37 @@ TEST_F(UiPassTest, PanelsSpritesAndTextShareOneDraw) {
   EXPECT_THAT(At(50, 0), Is(kRed));
   EXPECT_THAT(At(59, 0), Is(kGreen));
   EXPECT_THAT(At(66, 0), Is(kZero));
+  canvas->Get<Image>()->SetEnabled(false);  // A large plain area has a draw of its own.
+  offscreen.Draw();
   EXPECT_EQ(GraphicsInfo::Get().draws, 1);
+}
+
+TEST_F(UiPassTest, ALargePanelIsDrawnInPiecesWithoutASeam) {
+  Show(R"(
+  Sheet:
+    rot: [0, 0, 7]
+    RectTransform: 170
+    Image: {color: ff0000/0.5, radius: 30, border: 4, borderColor: 00ff00}
+)");
+  for (int y = -66; y <= 66; ++y) {
+    for (int x = -66; x <= 66; ++x) ASSERT_THAT(At(x, y), Is(kRed / 2.f)) << x << ", " << y;
+  }
+  EXPECT_THAT(At(83, 0), Is(kGreen / 2.f));
+}
+
+TEST_F(UiPassTest, PicturesOfManyHeightsFillTheAtlasWithoutOverlap) {
+  Atlas atlas(1);
+  const std::vector<std::uint8_t> pixels(700 * 700);
+  std::vector<Rect> places;
+  for (int side = 700; side > 0; side = side * 5 / 6) {
+    const Rect place = atlas.Add(side, side, pixels.data());
+    for (const Rect& other : places) {
+      const Vec2 shared = glm::min(place.max, other.max) - glm::max(place.min, other.min);
+      EXPECT_LE(std::min(shared.x, shared.y), 0) << side;
+    }
+    places.push_back(place);
+  }
+  EXPECT_FALSE(atlas.IsFull());
 }
 
 TEST_F(UiPassTest, TextStillShowsAfterMoreGlyphsThanTheAtlasHolds) {

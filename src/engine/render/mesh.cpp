@@ -35,6 +35,8 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::span<const std::uint32_t> indices,
                        std::max(bounds_.Size().x, bounds_.Size().z) >= kMinChunkedWidth;
 
   std::vector<Triangle> triangles;
+  triangles.reserve(indices.size() / 3);
+  indices_.reserve(indices.size());
   for (std::size_t i = 0; i < indices.size() / 3; ++i) {
     Triangle triangle{indices.subspan(3 * i, 3), i < finishes.size() ? finishes[i] : Finish{}};
     if (std::ranges::max(triangle.corners) >= vertices_.size()) continue;

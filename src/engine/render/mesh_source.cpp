@@ -17,10 +17,10 @@ std::shared_ptr<const Mesh> BakeShared(const Yaml* use, const Yaml* with, const 
   if (mesh) return mesh;
 
   Baker baker;
-  Geometry geometry;
-  if (use) geometry = baker.BakeUse(*use, with);
-  if (parts) geometry.Append(baker.BakeParts(*parts));
-  return mesh = geometry.ToMesh();
+  std::vector<Geometry> pieces;
+  if (use) pieces.push_back(baker.BakeUse(*use, with));
+  if (parts) pieces.push_back(baker.BakeParts(*parts));
+  return mesh = Geometry::Join(std::move(pieces)).ToMesh();
 }
 
 }  // namespace

@@ -1,39 +1,37 @@
 #include "engine/ui/icon_set.h"
 
-#include <fstream>
-
 #include "engine/resources/resources.h"
 
 namespace millrace {
 namespace {
 
 constexpr std::string_view kFile = "../node_modules/@iconify-json/fluent-emoji-flat/icons.json";
-constexpr std::string_view kEntryStart = "\n\t\t\"";
-constexpr std::string_view kEntryEnd = "\n\t\t}";
+constexpr std::string_view kEntryStart = "\t\t\"";
+constexpr std::string_view kEntryEnd = "\t\t}";
 constexpr int kIconSize = 32;
 
 }  // namespace
 
 IconSet::IconSet() {
   const std::filesystem::path file = Resources::Folder() / kFile;
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) {
+  file_.open(file, std::ios::binary);
+  if (!file_) {
     Log::Error("The icons '{}' cannot be read; scripts/setup installs them", file.string());
     return;
   }
-  json_.resize(size);
-  std::ifstream(file, std::ios::binary).read(json_.data(), size);
-
-  const std::string_view json = json_;
-  for (std::size_t at = 0; (at = json.find(kEntryStart, at)) != json.npos;) {
-    const std::size_t name = at + kEntryStart.size();
-    const std::size_t open = json.find('{', name);
-    at = json.find(kEntryEnd, open);
-    if (at == json.npos) break;
-    entries_.emplace(json.substr(name, json.find('"', name) - name),
-                     json.substr(open, at + kEntryEnd.size() - open));
+  Place* open = nullptr;
+  std::size_t at = 0;
+  for (std::string line; std::getline(file_, line); at += line.size() + 1) {
+    if (line.starts_with(kEntryStart) && line.ends_with('{')) {
+      const std::size_t name = kEntryStart.size();
+      open = &entries_[line.substr(name, line.find('"', name) - name)];
+      open->start = at + line.size() - 1;
+    } else if (open && line.starts_with(kEntryEnd)) {
+      open->size = at + kEntryEnd.size() - open->start;
+      open = nullptr;
+    }
   }
+  file_.clear();
 }
 
 std::optional<std::string> IconSet::FindSvg(std::string_view name) const {
@@ -44,9 +42,11 @@ std::optional<std::string> IconSet::FindSvg(std::string_view name) const {
 }
 
 std::optional<std::string> IconSet::FindBody(std::string_view name) const {
-  const auto found = entries_.find(name);
+  const auto found = entries_.find(std::string(name));
   if (found == entries_.end()) return std::nullopt;
-  const Yaml entry = Yaml::Parse(found->second, std::string(name));
+  std::string json(found->second.size, ' ');
+  file_.seekg(found->second.start).read(json.data(), json.size());
+  const Yaml entry = Yaml::Parse(json, std::string(name));
   if (const Yaml* body = entry.Find("body")) return body->Text();
 
   const std::optional<std::string> body = FindBody(entry.At("parent").Text());

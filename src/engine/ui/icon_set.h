@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 namespace millrace {
 
 // The installed set of icons. Its one file is 9 MB of JSON, so it is only indexed by its layout of
-// one key a line, and just the entries that are asked for are parsed.
+// one key a line, and just the entries that are asked for are read and parsed.
 class IconSet {
  public:
   IconSet();
@@ -18,10 +19,16 @@ class IconSet {
   std::optional<std::string> FindSvg(std::string_view name) const;
 
  private:
+  // The bytes of the file from an entry's opening brace to its closing one.
+  struct Place {
+    std::size_t start = 0;
+    std::size_t size = 0;
+  };
+
   std::optional<std::string> FindBody(std::string_view name) const;
 
-  std::string json_;
-  std::unordered_map<std::string_view, std::string_view> entries_;
+  mutable std::ifstream file_;
+  std::unordered_map<std::string, Place> entries_;
 };
 
 }  // namespace millrace

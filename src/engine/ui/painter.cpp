@@ -26,7 +26,9 @@ void Painter::PaintAll() {
     const Handle<Camera> camera = canvas->GetCamera();
     if (!camera) continue;
     PaintNode(canvas->GetNode(), *canvas, camera->Projection() * camera->View(),
-              {.scissor = WholeScreen(), .occluded = canvas->occluded});
+              {.scissor = WholeScreen(),
+               .occluded = canvas->occluded,
+               .canvasScale = canvas->mode == CanvasMode::Screen ? canvas->ScaleFactor() : 0});
   }
   PaintOverlay();
 }

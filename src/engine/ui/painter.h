@@ -41,6 +41,7 @@ class Painter {
     float alpha = 1;
     Rect scissor;  // Pixels.
     bool occluded = false;
+    float canvasScale = 0;  // Pixels a unit of a screen canvas, before any node scales it.
   };
 
   virtual ~Painter() = default;

@@ -49,9 +49,10 @@ void SortForColor(DrawList& list) {
 void Lighting::Feed(const GlProgram& program) const {
   program.Set("uToSun", toSun);
   program.Set("uToSky", toSky);
-  program.Set("uGroundShade", onGround ? kGroundShade : 0);
+  program.Set("uGroundShade", inWorld ? kGroundShade : 0);
   program.Set("uPhase", static_cast<float>(std::fmod(FrameTime::Now() * kRippleSpeed, 2 * kPi)));
   if (shadows) shadows->Feed(program, softShadows);
+  if (!inWorld) program.Set("uWorldToShadow", Mat4(0));
 }
 
 ModelPass::ModelPass() : depthProgram_(kDepthVertexShader, kDepthFragmentShader) {}

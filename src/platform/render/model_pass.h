@@ -16,7 +16,8 @@ struct Lighting {
 
   Vec3 toSun;
   Vec3 toSky = kUp;
-  bool onGround = true;                // There is a ground at height 0.
+  // Else there is no ground at height 0 and nothing lies in shadow, but the same shaders serve.
+  bool inWorld = true;
   const ShadowMap* shadows = nullptr;  // May be null.
   bool softShadows = false;
 };

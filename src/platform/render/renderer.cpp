@@ -34,6 +34,15 @@ void ResetGraphicsInfo(const Quality& quality) {
                          quality.shadowMapSize, HasComputeShaders()};
 }
 
+// A triangle without area in each material.
+Batch NothingInEveryMaterial() {
+  std::vector<Finish> finishes;
+  for (const Material material : EnumMembers<Material>()) finishes.push_back({material});
+  const std::vector<std::uint32_t> indices(3 * finishes.size());
+  return {.mesh = std::make_shared<const Mesh>(std::vector<Vertex>(1), indices, finishes),
+          .instances = {Instance{}}};
+}
+
 }  // namespace
 
 struct Renderer::Passes {
@@ -43,6 +52,7 @@ struct Renderer::Passes {
   std::optional<ShadowMap> shadows;
   std::optional<RenderTarget> multisampled;
   std::optional<RenderTarget> resolved;
+  bool shadersWarm = false;
 };
 
 Renderer::Renderer(const Quality& quality) : passes_(std::make_unique<Passes>()) {
@@ -54,6 +64,7 @@ Renderer::~Renderer() = default;
 void Renderer::SetQuality(const Quality& quality) {
   quality_ = quality;
   ResetGraphicsInfo(quality);
+  passes_->shadersWarm = false;
   passes_->multisampled.reset();
   passes_->resolved.reset();
   passes_->shadows.reset();
@@ -82,10 +93,27 @@ void Renderer::Draw(GLuint target) {
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (view) DrawWorld(*view);
-  DrawInterface();
-  if (!multisampled) return;
-  multisampled->CopyTo(passes_->resolved->Framebuffer());
-  passes_->resolved->CopyTo(target);
+  passes_->ui.DrawLower(*this);
+  if (view && !std::exchange(passes_->shadersWarm, true)) WarmUpShaders(*view);
+  if (multisampled) {
+    multisampled->CopyTo(passes_->resolved->Framebuffer());
+    passes_->resolved->CopyTo(target);
+  }
+  passes_->ui.DrawUpper(*this);
+}
+
+void Renderer::WarmUpShaders(const View& camera) {
+  const GraphicsInfo counted = GraphicsInfo::Get();
+  DrawList list(camera);
+  list.Batches().push_back(NothingInEveryMaterial());
+  passes_->models.DrawColor(list, Sunlight());
+  passes_->ui.WarmUp(*this);
+  GraphicsInfo::Get() = counted;
+}
+
+Lighting Renderer::Sunlight() const {
+  const ShadowMap* shadows = passes_->shadows ? &*passes_->shadows : nullptr;
+  return {.toSun = kToSun, .shadows = shadows, .softShadows = quality_.softShadows};
 }
 
 void Renderer::DrawShadows(const View& camera) {
@@ -106,14 +134,11 @@ void Renderer::DrawWorld(const View& camera) {
   for (const ParticleSystem* system : Roster<ParticleSystem>::Members()) {
     if (IsInWorld(*system)) list.Add(*system);
   }
-  const ShadowMap* shadows = passes_->shadows ? &*passes_->shadows : nullptr;
-  const Lighting lighting{.toSun = kToSun, .shadows = shadows, .softShadows = quality_.softShadows};
+  const Lighting lighting = Sunlight();
   passes_->custom.Draw(camera, &lighting);
   passes_->models.DrawColor(list, lighting);
   passes_->custom.DrawLines(camera);
 }
-
-void Renderer::DrawInterface() { passes_->ui.Draw(*this); }
 
 void Renderer::DrawInset(Node& root, const Mat4& view, const Mat4& projection, const Rect& clip) {
   DrawList list(View(view, projection));
@@ -129,7 +154,11 @@ void Renderer::DrawInset(Node& root, const Mat4& view, const Mat4& projection, c
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   const Quat turn = list.GetView().rotation * glm::conjugate(Euler(kGameCameraAngles));
-  passes_->models.DrawColor(list, {.toSun = turn * kToSun, .toSky = turn * kUp, .onGround = false});
+  Lighting lighting = Sunlight();
+  lighting.toSun = turn * kToSun;
+  lighting.toSky = turn * kUp;
+  lighting.inWorld = false;
+  passes_->models.DrawColor(list, lighting);
   glDisable(GL_SCISSOR_TEST);
 }
 

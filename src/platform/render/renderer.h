@@ -8,8 +8,8 @@
 
 namespace millrace {
 
-
 class Node;
+struct Lighting;
 struct View;
 
 // Draws the scene as the main camera sees it: shadows, the solid world, what is transparent, and
@@ -34,11 +34,12 @@ class Renderer {
  private:
   struct Passes;
 
+  // A driver finishes a shader only when it first draws with it, which takes long. This has that
+  // happen behind the loading screen, and not when the first belt or preview appears.
+  void WarmUpShaders(const View& camera);
+  Lighting Sunlight() const;
   void DrawShadows(const View& camera);
   void DrawWorld(const View& camera);
-  // World canvases, then screen canvases. The frame's framebuffer and viewport are set, the world's
-  // depth is still there, and depth test, culling, scissor and blending are off.
-  void DrawInterface();
 
   Quality quality_;
   std::unique_ptr<Passes> passes_;

@@ -7,6 +7,7 @@
 #include "engine/frame.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
+#include "platform/device.h"
 #include "platform/standins/stand_ins.h"
 #include "play/driver/failure.h"
 #include "play/driver/game_state.h"
@@ -18,7 +19,10 @@ constexpr double kBootSeconds = 30;
 
 }  // namespace
 
-Session::Session(Options options) : options_(std::move(options)) { Prepare(); }
+Session::Session(Options options) : options_(std::move(options)) {
+  KeepFreedMemory();
+  Prepare();
+}
 
 Session::~Session() {
   Quit();

@@ -11,6 +11,8 @@ namespace {
 constexpr int kMaxDepth = 32;
 constexpr std::size_t kMaxCharge = 12'000'000;
 constexpr std::size_t kChargePerCopy = 16;
+// It is small models that are used again and again; a copy of a whole forest only costs memory.
+constexpr std::size_t kMaxCornersKept = 20'000;
 
 std::unique_ptr<Shape> FindShape(const Yaml& part) {
   for (const Yaml::Entry& entry : part.Entries()) {
@@ -54,7 +56,9 @@ struct Part {
   // Lays the y axis along `axis`, or between the ends of a beam.
   Mat4 Orientation() const {
     if (!from) {
-      const Vec3 turn = axis == Axis::X ? Vec3(0, 0, -90) : axis == Axis::Z ? Vec3(90, 0, 0) : kZero;
+      const Vec3 turn = axis == Axis::X   ? Vec3(0, 0, -90)
+                        : axis == Axis::Z ? Vec3(90, 0, 0)
+                                          : kZero;
       return glm::mat4_cast(Euler(turn));
     }
     const Vec3 along = glm::normalize(*to - *from);
@@ -124,7 +128,7 @@ void AppendFingerprint(const Yaml& yaml, std::string& out) {
 
 }  // namespace
 
-const Geometry& Baker::BakeUse(const Yaml& use, const Yaml* with) {
+Geometry Baker::BakeUse(const Yaml& use, const Yaml* with) {
   std::string key = Fingerprint({&use, with});
   if (const auto found = used_.find(key); found != used_.end()) return found->second;
   const Yaml document = Resources::ReferencedYaml(use).WithParameters(with);
@@ -133,20 +137,22 @@ const Geometry& Baker::BakeUse(const Yaml& use, const Yaml* with) {
   const int outerCopies = std::exchange(copies_, 0);
   Geometry geometry = BakeParts(document.At("parts"));
   copies_ = outerCopies;
-  return used_[std::move(key)] = std::move(geometry);
+  if (geometry.corners.size() <= kMaxCornersKept) used_[std::move(key)] = geometry;
+  return geometry;
 }
 
 Geometry Baker::BakeParts(const Yaml& parts, Color color) {
   if (++depth_ > kMaxDepth) parts.Fail("nested too deeply: does a model use itself?");
-  Geometry geometry;
-  for (const Yaml& part : parts.Items()) geometry.Append(BakePart(part, color));
+  std::vector<Geometry> pieces;
+  for (const Yaml& part : parts.Items()) pieces.push_back(BakePart(part, color));
   --depth_;
-  return geometry;
+  return Geometry::Join(std::move(pieces));
 }
 
 Geometry Baker::BakePart(const Yaml& written, Color color) {
-  Geometry geometry;
-  for (const Placement& copy : ExpandRepeat(written)) geometry.Append(BakeCopy(copy, color));
+  std::vector<Geometry> copies;
+  for (const Placement& copy : ExpandRepeat(written)) copies.push_back(BakeCopy(copy, color));
+  Geometry geometry = Geometry::Join(std::move(copies));
   if (const Yaml* axes = written.Find("mirror")) Mirror(geometry, *axes);
   return geometry;
 }

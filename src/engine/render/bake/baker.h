@@ -15,7 +15,7 @@ struct Placement;
 class Baker {
  public:
   // The model file that `use` names. `with` may be null.
-  const Geometry& BakeUse(const Yaml& use, const Yaml* with);
+  Geometry BakeUse(const Yaml& use, const Yaml* with);
   // `color` is for the parts that name none.
   Geometry BakeParts(const Yaml& parts, Color color = {});
 

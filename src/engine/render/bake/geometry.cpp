@@ -89,7 +89,26 @@ void Geometry::AddFace(std::span<const Corner> outline, Face face) {
 }
 
 void Geometry::Append(const Geometry& other) {
-  for (const Face& face : other.faces) AddFace({&other.corners[face.first], face.count}, face);
+  const auto shift = static_cast<std::uint32_t>(corners.size());
+  corners.insert(corners.end(), other.corners.begin(), other.corners.end());
+  const auto added = faces.insert(faces.end(), other.faces.begin(), other.faces.end());
+  for (Face& face : std::span(added, faces.end())) face.first += shift;
+}
+
+Geometry Geometry::Join(std::vector<Geometry> pieces) {
+  std::erase_if(pieces, [](const Geometry& piece) { return piece.faces.empty(); });
+  if (pieces.size() == 1) return std::move(pieces.front());
+  std::size_t cornerCount = 0;
+  std::size_t faceCount = 0;
+  for (const Geometry& piece : pieces) {
+    cornerCount += piece.corners.size();
+    faceCount += piece.faces.size();
+  }
+  Geometry whole;
+  whole.corners.reserve(cornerCount);
+  whole.faces.reserve(faceCount);
+  for (const Geometry& piece : pieces) whole.Append(piece);
+  return whole;
 }
 
 void Geometry::Transform(const Mat4& matrix) {
@@ -110,6 +129,14 @@ void Geometry::Triangulate() {
   *this = std::move(cut);
 }
 
+void Geometry::DropFacesBelow(float normalY) {
+  Geometry kept;
+  for (const Face& face : faces) {
+    if (NormalOf(face).y >= normalY) kept.AddFace(CornersOf(face), face);
+  }
+  *this = std::move(kept);
+}
+
 Vec3 Geometry::NormalOf(const Face& face) const {
   const Vec3 area = AreaVector({&corners[face.first], face.count});
   return Length(area) > 0 ? glm::normalize(area) : kUp;
@@ -126,7 +153,10 @@ std::shared_ptr<const Mesh> Geometry::ToMesh() const {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Finish> finishes;
+  const std::size_t triangles = corners.size() - 2 * faces.size();
   vertices.reserve(corners.size());
+  indices.reserve(3 * triangles);
+  finishes.reserve(triangles);
   for (const Face& face : faces) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const Vec3 normal = NormalOf(face);

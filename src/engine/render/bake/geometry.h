@@ -33,17 +33,21 @@ class Geometry {
   // at the bottom, they run from right to left.
   void AddBand(const Outline& lower, const Outline& upper, bool closed, Color color);
   void Append(const Geometry& other);
+  // The same as appending one after the other, without the copies that growing would make.
+  static Geometry Join(std::vector<Geometry> pieces);
 
   // A mirroring keeps the fronts of the faces outside.
   void Transform(const Mat4& matrix);
   void Triangulate();
+  // Removes the faces whose normal has a lower y.
+  void DropFacesBelow(float normalY);
 
   std::span<Corner> CornersOf(const Face& face) { return {&corners[face.first], face.count}; }
   Vec3 NormalOf(const Face& face) const;
   Bounds GetBounds() const;
   std::shared_ptr<const Mesh> ToMesh() const;
 
-  std::vector<Corner> corners;
+  std::vector<Corner> corners;  // Each belongs to one face.
   std::vector<Face> faces;
 
  private:

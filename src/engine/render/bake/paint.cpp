@@ -62,14 +62,13 @@ void Paint::Fade(Geometry& geometry) const {
   if (geometry.corners.empty()) return;
   const auto [least, most] = std::ranges::minmax(geometry.corners, {}, depth);
   for (Geometry::Corner& corner : geometry.corners) {
-    corner.color = Lerp(corner.color, *fade_, InverseLerp(depth(least), depth(most), depth(corner)));
+    corner.color =
+        Lerp(corner.color, *fade_, InverseLerp(depth(least), depth(most), depth(corner)));
   }
 }
 
 void Paint::ApplyInPlace(Geometry& geometry, int copy) const {
-  if (!bottom_) {
-    std::erase_if(geometry.faces, [&](auto& face) { return geometry.NormalOf(face).y < kLooksDown; });
-  }
+  if (!bottom_) geometry.DropFacesBelow(kLooksDown);
   Random random(Seed(copy));
   const float copyBrightness = 1 + vary_ * random.Range(-1.f, 1.f);
   float faceBrightness = 1;

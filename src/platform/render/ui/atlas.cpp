@@ -1,12 +1,9 @@
 #include "platform/render/ui/atlas.h"
 
+#include <algorithm>
+#include <span>
+
 namespace millrace {
-namespace {
-
-// Pictures of nearly the same height share a shelf.
-constexpr int kShelfStep = 16;
-
-}  // namespace
 
 Atlas::Atlas(int channels) : format_(channels == 1 ? GL_RED : GL_RGBA) {
   glBindTexture(GL_TEXTURE_2D, texture_);
@@ -18,32 +15,28 @@ Atlas::Atlas(int channels) : format_(channels == 1 ? GL_RED : GL_RGBA) {
 }
 
 Rect Atlas::Add(int width, int height, const std::uint8_t* pixels) {
-  Shelf* shelf = FindShelf(width, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
-  if (!shelf) {
+  const int columns = (width + kColumnWidth - 1) / kColumnWidth;
+  glm::ivec2 corner(0, kSize);
+  for (int first = 0; first + columns <= std::ssize(filled_); ++first) {
+    const int top = std::ranges::max(std::span(filled_).subspan(first, columns));
+    if (top < corner.y) corner = {first * kColumnWidth, top};
+  }
+  if (corner.y + height > kSize) {
     full_ = true;
     return {};
   }
-  const Vec2 corner(shelf->used, shelf->top);
+  std::fill_n(filled_.begin() + corner.x / kColumnWidth, columns, corner.y + height);
+
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->used, shelf->top, width, height, format_,
-                  GL_UNSIGNED_BYTE, pixels);
-  shelf->used += width;
-  return {corner, corner + Vec2(width, height)};
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, width, height, format_, GL_UNSIGNED_BYTE,
+                  pixels);
+  return {corner, corner + glm::ivec2(width, height)};
 }
 
 void Atlas::Clear() {
-  shelves_.clear();
+  filled_ = {};
   full_ = false;
-}
-
-Atlas::Shelf* Atlas::FindShelf(int width, int height) {
-  for (Shelf& shelf : shelves_) {
-    if (shelf.height == height && shelf.used + width <= kSize) return &shelf;
-  }
-  const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-  if (top + height > kSize || width > kSize) return nullptr;
-  return &shelves_.emplace_back(Shelf{top, height});
 }
 
 }  // namespace millrace

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "platform/render/gl.h"
 
 namespace millrace {
 
-// A texture that is filled with small pictures as they are needed, on shelves.
+// A texture that is filled with small pictures as they are needed. Each goes where the
+// texture is filled least, so that large and small ones pack closely.
 class Atlas {
  public:
   static constexpr int kSize = 2048;
@@ -24,17 +25,11 @@ class Atlas {
   GLuint Texture() const { return texture_; }
 
  private:
-  struct Shelf {
-    int top;
-    int height;
-    int used = 0;
-  };
-
-  Shelf* FindShelf(int width, int height);
+  static constexpr int kColumnWidth = 8;
 
   GlTexture texture_;
   GLenum format_;
-  std::vector<Shelf> shelves_;
+  std::array<int, kSize / kColumnWidth> filled_{};  // The rows used of each column.
   bool full_ = false;
 };
 

@@ -2,59 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace millrace {
 namespace {
 
-constexpr float kFar = 1e12f;
-
-// The exact distance transform of Felzenszwalb and Huttenlocher along one row or column: each
-// squared distance is the foot of a parabola, and the result is their lower envelope.
-class LineTransform {
- public:
-  explicit LineTransform(int length) : values_(length), feet_(length), starts_(length + 1) {}
-
-  void operator()(float* line, int stride) {
-    const int length = static_cast<int>(values_.size());
-    for (int i = 0; i < length; ++i) values_[i] = line[i * stride];
-    int last = 0;
-    feet_[0] = 0;
-    starts_[0] = -INFINITY;
-    for (int i = 1; i < length; ++i) {
-      while (Crossing(feet_[last], i) <= starts_[last]) --last;
-      starts_[last + 1] = Crossing(feet_[last], i);
-      feet_[++last] = i;
-    }
-    starts_[last + 1] = INFINITY;
-    for (int i = 0, k = 0; i < length; ++i) {
-      while (starts_[k + 1] < i) ++k;
-      line[i * stride] = values_[feet_[k]] + (i - feet_[k]) * (i - feet_[k]);
-    }
+// Lowers each squared distance to what it is by way of a neighbour, up to `reach` steps of `stride`
+// to either side. One pass down the columns and one along the rows find the exact distance.
+void Spread(std::span<const float> from, std::span<float> to, std::size_t stride, int reach) {
+  for (int steps = 1; steps <= reach; ++steps) {
+    const auto cost = static_cast<float>(steps * steps);
+    const std::size_t shift = steps * stride;
+    for (std::size_t i = shift; i < to.size(); ++i) to[i] = std::min(to[i], from[i - shift] + cost);
+    for (std::size_t i = shift; i < to.size(); ++i)
+      to[i - shift] = std::min(to[i - shift], from[i] + cost);
   }
-
- private:
-  float Crossing(int a, int b) const {
-    return (values_[b] - values_[a] + b * b - a * a) / (2 * (b - a));
-  }
-
-  std::vector<float> values_;
-  std::vector<int> feet_;
-  std::vector<float> starts_;
-};
+}
 
 }  // namespace
 
-std::vector<float> DistanceToShape(std::span<const float> coverage, int width) {
-  std::vector<float> field(coverage.size());
-  std::ranges::transform(coverage, field.begin(), [](float covered) {
-    const float gap = std::max(0.f, 0.5f - covered);
-    return covered > 0 ? gap * gap : kFar;
-  });
-  const int height = static_cast<int>(field.size()) / width;
-  LineTransform column(height);
-  for (int x = 0; x < width; ++x) column(&field[x], width);
-  LineTransform row(width);
-  for (int y = 0; y < height; ++y) row(&field[y * width], 1);
+std::vector<float> DistanceToShape(std::vector<float> coverage, int width, int reach) {
+  std::vector<float> field = std::move(coverage);
+  for (float& value : field) {
+    const float gap = value > 0 ? std::max(0.f, 0.5f - value) : static_cast<float>(reach);
+    value = gap * gap;
+  }
+  std::vector<float> vertical = field;
+  Spread(field, vertical, width, reach);
+  field = vertical;
+  for (std::size_t row = 0; row < field.size(); row += width) {
+    Spread(std::span(vertical).subspan(row, width), std::span(field).subspan(row, width), 1, reach);
+  }
   for (float& squared : field) squared = std::sqrt(squared);
   return field;
 }

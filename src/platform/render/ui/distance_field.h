@@ -1,12 +1,12 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 namespace millrace {
 
-// For each pixel of a picture whose values say how much of it a shape covers (0..1), the distance in
-// pixels to the shape; 0 inside it. Partly covered pixels place the edge between pixel centres.
-std::vector<float> DistanceToShape(std::span<const float> coverage, int width);
+// For each pixel of a picture whose values say how much of it a shape covers (0..1), the distance
+// in pixels to the shape; 0 inside it. Partly covered pixels place the edge between pixel centres.
+// Distances beyond `reach` come out as `reach`.
+std::vector<float> DistanceToShape(std::vector<float> coverage, int width, int reach);
 
 }  // namespace millrace

@@ -27,7 +27,7 @@ int KeptSide(float pixels) {
 struct Pixels {
   int width = 0;
   int height = 0;
-  std::vector<Vec4> values;
+  std::vector<glm::u8vec4> values;
 };
 
 Pixels Rasterize(const Sprite& sprite, int side, int margin) {
@@ -35,12 +35,12 @@ Pixels Rasterize(const Sprite& sprite, int side, int margin) {
   const Surface surface = DrawToSurface(sprite, size);
   if (!surface) return {};
   Pixels pixels{size.x + 2 * margin, size.y + 2 * margin};
-  pixels.values.resize(pixels.width * pixels.height, Vec4(0));
+  pixels.values.resize(pixels.width * pixels.height, glm::u8vec4(0));
   for (int y = 0; y < std::min(size.y, surface->h); ++y) {
     const auto* rgba = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < std::min(size.x, surface->w); ++x, rgba += 4) {
       pixels.values[(y + margin) * pixels.width + x + margin] =
-          Vec4(rgba[0], rgba[1], rgba[2], 255) * (rgba[3] / 255.f / 255.f);
+          (glm::ivec4(rgba[0], rgba[1], rgba[2], 255) * int{rgba[3]} + 127) / 255;
     }
   }
   return pixels;
@@ -56,15 +56,21 @@ void Smooth(std::vector<float>& values, std::size_t stride) {
 
 void AddOutline(Pixels& pixels, float width) {
   std::vector<float> coverage;
-  for (const Vec4& value : pixels.values) coverage.push_back(value.a < 0.3f ? 0 : value.a);
-  std::vector<float> distances = DistanceToShape(coverage, pixels.width);
+  coverage.reserve(pixels.values.size());
+  for (const glm::u8vec4 value : pixels.values) {
+    const float alpha = value.a / 255.f;
+    coverage.push_back(alpha < 0.3f ? 0 : alpha);
+  }
+  std::vector<float> distances =
+      DistanceToShape(std::move(coverage), pixels.width, CeilToInt(width) + kSpriteMargin);
   // Without this the outline would repeat the steps of the pixel grid.
   Smooth(distances, 1);
   Smooth(distances, pixels.width);
   const Color ink = PaletteColor("ink");
   for (std::size_t i = 0; i < distances.size(); ++i) {
-    Vec4& value = pixels.values[i];
-    value += Vec4(ink.r, ink.g, ink.b, 1) * Clamp01(width + 0.75f - distances[i]) * (1 - value.a);
+    glm::u8vec4& value = pixels.values[i];
+    const float showing = Clamp01(width + 0.75f - distances[i]) * (255 - value.a);
+    value += glm::u8vec4(Vec4(ink.r, ink.g, ink.b, 1) * showing + 0.5f);
   }
 }
 
@@ -108,9 +114,9 @@ PictureCache::Picture PictureCache::DrawGlyph(const Font& font, std::uint32_t id
           bitmap.coverage[y * bitmap.width + x] / 255.f;
     }
   }
-  const std::vector<float> outside = DistanceToShape(coverage, width);
+  const std::vector<float> outside = DistanceToShape(coverage, width, kGlyphSpread);
   for (float& covered : coverage) covered = 1 - covered;
-  const std::vector<float> inside = DistanceToShape(coverage, width);
+  const std::vector<float> inside = DistanceToShape(coverage, width, kGlyphSpread);
 
   std::vector<std::uint8_t> field(coverage.size());
   for (std::size_t i = 0; i < field.size(); ++i) {
@@ -129,9 +135,7 @@ PictureCache::Picture PictureCache::DrawSprite(const Sprite& sprite, int side,
   if (pixels.values.empty()) return {};
   if (outlinePixels > 0) AddOutline(pixels, outlinePixels);
 
-  std::vector<glm::u8vec4> bytes;
-  for (const Vec4& value : pixels.values) bytes.emplace_back(value * 255.f + 0.5f);
-  const Rect place = spriteAtlas_.Add(pixels.width, pixels.height, &bytes[0][0]);
+  const Rect place = spriteAtlas_.Add(pixels.width, pixels.height, &pixels.values[0][0]);
   if (place == Rect{}) return {};
   // The outermost texel is left out, or the filter would reach into the neighbour.
   const Vec2 overhang = (margin - 1.f) / (place.Size() - 2.f * margin);

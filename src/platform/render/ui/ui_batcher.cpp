@@ -10,6 +10,12 @@ namespace {
 
 // Texels of a glyph's field that its soft edge needs beyond its outline.
 constexpr float kGlyphFringe = 3;
+// Further from a shape's edge than this, anti-aliasing changes nothing.
+constexpr float kEdgePixels = 2;
+// Of the screen. A solid area of that size is worth the two draws that it adds.
+constexpr float kLargeShare = 1.f / 6;
+// How far a sprite may swell before it is drawn anew at a larger size.
+constexpr float kSwell = 1.15f;
 
 // Darker and a little richer, as paint is in shade.
 Color Shade(Color face) {
@@ -23,6 +29,13 @@ Rect Grown(Rect rect, float by) { return {rect.min - by, rect.max + by}; }
 Rect Upright(Rect texels) { return {{texels.min.x, texels.max.y}, {texels.max.x, texels.min.y}}; }
 
 bool IsEmpty(Rect rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+
+bool IsLarge(Rect pixels) {
+  const Vec2 share = pixels.Size() / Host::Get().screenSize;
+  return !IsEmpty(pixels) && share.x * share.y >= kLargeShare;
+}
+
+Rect RelativeTo(Rect rect, Vec2 origin) { return {rect.min - origin, rect.max - origin}; }
 
 float Kind(UiShape shape) { return static_cast<float>(shape); }
 
@@ -49,12 +62,18 @@ void UiBatcher::DrawPanel(const PanelShape& panel) {
   }
   Color border = style.borderColor;
   if (panel.color.a > 0) border.a *= panel.color.a;
-  AddQuad(quad, {quad.min - shape.Center(), quad.max - shape.Center()},
-          {.box = {shape.Size() / 2.f, style.radius, style.border},
-           .style = {Kind(UiShape::Panel), style.lip, style.gloss, style.softness},
-           .color = Pack(panel.color),
-           .borderColor = Pack(border),
-           .lipColor = Pack(style.lipColor.value_or(Shade(panel.color)))});
+  const UiVertex vertex{.box = {shape.Size() / 2.f, style.radius, style.border},
+                        .style = {Kind(UiShape::Panel), style.lip, style.gloss, style.softness},
+                        .color = Pack(panel.color),
+                        .borderColor = Pack(border),
+                        .lipColor = Pack(style.lipColor.value_or(Shade(panel.color)))};
+
+  const float rim = std::max(style.radius, style.border) + std::abs(style.lip) + style.softness;
+  const Rect face = Grown(shape, -rim - kEdgePixels / PixelsPerUnit());
+  if (style.gloss <= 0 && panel.fill >= 1 && IsLarge(VisiblePart(face))) {
+    return AddSplitShape(quad, face, shape.Center(), vertex, true);
+  }
+  AddQuad(quad, RelativeTo(quad, shape.Center()), vertex);
 }
 
 void UiBatcher::DrawHole(const PanelShape& hole) {
@@ -62,19 +81,23 @@ void UiBatcher::DrawHole(const PanelShape& hole) {
   if (!std::isnormal(glm::determinant(toClip))) return;
   const Vec2 middle = glm::inverse(toClip) * -Vec2(state.toClip[3]);
   const float reach = glm::length(Host::Get().screenSize) / PixelsPerUnit();
-  const Rect quad = Grown({middle, middle}, reach);
-  AddQuad(quad, {quad.min - hole.rect.Center(), quad.max - hole.rect.Center()},
-          {.box = {hole.rect.Size() / 2.f, hole.style.radius, 0},
-           .style = {Kind(UiShape::Hole), 0, 0, hole.style.softness},
-           .color = Pack(hole.color)});
+  const Rect opening = Grown(hole.rect, hole.style.softness + kEdgePixels / PixelsPerUnit());
+  const Rect quad{glm::min(middle - reach, opening.min), glm::max(middle + reach, opening.max)};
+  AddSplitShape(quad, opening, hole.rect.Center(),
+                {.box = {hole.rect.Size() / 2.f, hole.style.radius, 0},
+                 .style = {Kind(UiShape::Hole), 0, 0, hole.style.softness},
+                 .color = Pack(hole.color)},
+                false);
 }
 
 void UiBatcher::DrawSprite(const SpriteShape& sprite) {
   if (IsEmpty(VisiblePart(Grown(sprite.rect, sprite.outline)))) return;
   const Vec2 size = sprite.rect.Size();
   const float side = std::max(size.x, size.y);
-  const auto& picture =
-      pictures_.SpriteAt(*sprite.sprite, side * PixelsPerUnit(), sprite.outline / side);
+  // What pops up is drawn once, at its final size, and not at each size that it passes through.
+  const float scale =
+      PixelsPerUnit() <= state.canvasScale * kSwell ? state.canvasScale : PixelsPerUnit();
+  const auto& picture = pictures_.SpriteAt(*sprite.sprite, side * scale, sprite.outline / side);
   if (IsEmpty(picture.texels)) return;
 
   Rect quad{sprite.rect.min + size * picture.extent.min,
@@ -116,11 +139,11 @@ void UiBatcher::DrawModels(const ModelPreview& preview) {
                       .projection = glm::transpose(projection)});
 }
 
-void UiBatcher::AddQuad(Rect rect, Rect uv, UiVertex vertex) {
+void UiBatcher::AddQuad(Rect rect, Rect uv, UiVertex vertex, bool solid) {
   if (IsEmpty(VisiblePart(rect))) return;
   if (batches_.empty() || batches_.back().models || batches_.back().scissor != state.scissor ||
-      batches_.back().occluded != state.occluded) {
-    batches_.push_back({state.scissor, state.occluded, vertices_.size() / 4});
+      batches_.back().occluded != state.occluded || batches_.back().solid != solid) {
+    batches_.push_back({state.scissor, state.occluded, solid, vertices_.size() / 4});
   }
   ++batches_.back().quadCount;
   for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
@@ -129,6 +152,19 @@ void UiBatcher::AddQuad(Rect rect, Rect uv, UiVertex vertex) {
     if (!state.occluded) vertex.position.z = 0;
     vertex.uv = glm::mix(uv.min, uv.max, corner);
     vertices_.push_back(vertex);
+  }
+}
+
+void UiBatcher::AddSplitShape(Rect quad, Rect middle, Vec2 center, const UiVertex& vertex,
+                              bool solidMiddle) {
+  AddQuad(middle, RelativeTo(middle, center), vertex, solidMiddle);
+  const Vec2 lines[] = {quad.min, middle.min, middle.max, quad.max};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1) continue;
+      const Rect cell{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+      AddQuad(cell, RelativeTo(cell, center), vertex, !solidMiddle);
+    }
   }
 }
 

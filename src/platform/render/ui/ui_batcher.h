@@ -14,6 +14,7 @@ class UiBatcher : public Painter {
   struct Batch {
     Rect scissor;
     bool occluded = false;
+    bool solid = false;  // Its quads are of one colour each, up to their edges.
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
     // In place of quads: the models below this node.
@@ -38,7 +39,10 @@ class UiBatcher : public Painter {
   void DrawModels(const ModelPreview& preview) override;
 
   // `uv` gives the values at the two corners of `rect`. Nothing for a quad that cannot be seen.
-  void AddQuad(Rect rect, Rect uv, UiVertex vertex);
+  void AddQuad(Rect rect, Rect uv, UiVertex vertex, bool solid = false);
+  // A shape whose uv counts from `center`, as three by three quads: `middle` and those round it.
+  // Either the middle or the rest is solid.
+  void AddSplitShape(Rect quad, Rect middle, Vec2 center, const UiVertex& vertex, bool solidMiddle);
   // The pixels that a rectangle of the current space takes up, as far as the scissor lets it.
   Rect VisiblePart(Rect rect) const;
   float PixelsPerUnit() const;

@@ -16,7 +16,8 @@ void SetColorAttribute(GLuint location, std::size_t offset) {
 
 }  // namespace
 
-UiPass::UiPass() : program_(kUiVertexShader, kUiFragmentShader) {
+UiPass::UiPass()
+    : program_(kUiVertexShader, kUiFragmentShader), solidProgram_(kUiVertexShader, kUiSolidShader) {
   program_.Use();
   program_.Set("uSprites", 0);
   program_.Set("uGlyphs", 1);
@@ -36,19 +37,37 @@ UiPass::UiPass() : program_(kUiVertexShader, kUiFragmentShader) {
   glBindVertexArray(0);
 }
 
-void UiPass::Draw(Renderer& renderer) {
+void UiPass::DrawLower(Renderer& renderer) {
   batcher_.Collect();
   if (pictures_.ClearIfFull()) batcher_.Collect();
-  if (batcher_.Batches().empty()) return;
   Upload();
 
-  for (const UiBatcher::Batch& batch : batcher_.Batches()) {
+  std::span lower(batcher_.Batches());
+  while (!lower.empty() && !lower.back().occluded && !lower.back().models) {
+    lower = lower.first(lower.size() - 1);
+  }
+  lowerBatches_ = lower.size();
+  Draw(lower, renderer);
+}
+
+void UiPass::DrawUpper(Renderer& renderer) {
+  Draw(std::span(batcher_.Batches()).subspan(lowerBatches_), renderer);
+}
+
+void UiPass::WarmUp(Renderer& renderer) const {
+  const UiBatcher::Batch ways[] = {
+      {.quadCount = 1}, {.solid = true, .quadCount = 1}, {.occluded = true, .quadCount = 1}};
+  if (!batcher_.Vertices().empty()) Draw(ways, renderer);
+}
+
+void UiPass::Draw(std::span<const UiBatcher::Batch> batches, Renderer& renderer) const {
+  for (const UiBatcher::Batch& batch : batches) {
     if (batch.models) {
       glDepthMask(GL_TRUE);
       renderer.DrawInset(*batch.models, batch.view, batch.projection, batch.scissor);
       continue;
     }
-    Bind();
+    Bind(batch.solid ? solidProgram_ : program_);
     const glm::ivec2 min(glm::round(batch.scissor.min));
     const glm::ivec2 max(glm::round(batch.scissor.max));
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
@@ -77,8 +96,8 @@ void UiPass::Upload() {
                GL_STATIC_DRAW);
 }
 
-void UiPass::Bind() const {
-  program_.Use();
+void UiPass::Bind(const GlProgram& program) const {
+  program.Use();
   glBindVertexArray(vertexArray_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, pictures_.GlyphTexture());

@@ -1,6 +1,6 @@
 #pragma once
 
-// The one shader of the interface. Each quad says which kind of shape it is, so that panels, sprites
+// The shader of the interface. Each quad says which kind of shape it is, so that panels, sprites
 // and text go out together in the order in which they were painted.
 
 #include <cstdint>
@@ -103,6 +103,15 @@ void main() {
     fragment = vColor * clamp((depth + vStyle.y) / pixel + 0.5, 0.0, 1.0);
   }
 }
+)glsl";
+
+// For large areas of one colour. A software renderer runs every branch of the shader above for
+// every pixel, which takes ten times as long.
+inline constexpr const char* kUiSolidShader = R"glsl(
+flat in vec4 vColor;
+out vec4 fragment;
+
+void main() { fragment = vColor; }
 )glsl";
 
 }  // namespace millrace
