@@ -354,7 +354,7 @@ TEST_P(WorkerSoak, SameSeedPlaysTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crews, WorkerSoak,
-                         testing::Values("", "set int HouseData_2_1 15\nset int HouseData_3_1 10"));
+                         testing::Values("", "set int HouseData_2_1 10\nset int HouseData_3_1 10"));
 
 }  // namespace
 }  // namespace millrace

@@ -13,7 +13,7 @@ class FullFactorySoak : public StationTest, public testing::WithParamInterface<b
     std::map<int, int> levels;
     for (int floor = 1; floor <= 10; ++floor) levels[floor] = 25;
     StartWith(levels, R"(set int HouseData_1_1 20
-                         set int HouseData_2_1 15
+                         set int HouseData_2_1 10
                          set int HouseData_3_1 10
                          set int FLOOR_TRUCK_LEVEL_4_1 3
                          set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 2)");

@@ -244,14 +244,14 @@ TEST_P(FurnitureIncomeSoak, FloorEightEarnsNearWhatItsPadShowsWhenWorkersSupplyI
   const int level = GetParam();
   std::map<int, int> levels{{8, level}};
   for (int floor = 1; floor < 8; ++floor) levels[floor] = 20;
-  const int workers = 10 + level * 2 / 5;
+  const int workers = 17 + level / 8;  // As many as a player has by then.
   StartWith(
       levels,
       fmt::format("set int HouseData_1_1 {}\nset int HouseData_2_1 {}\nset int HouseData_3_1 {}",
-                  workers, workers * 3 / 4, workers / 2));
+                  workers, workers / 2, workers / 2));
   Measure([] {});
   fmt::print("level {:2}: floor 8 {:.2f} behind {} workers\n", level, ShareOfShown(8), workers);
-  EXPECT_THAT(ShareOfShown(8), AllOf(Ge(0.7), Le(1.8)));
+  EXPECT_THAT(ShareOfShown(8), AllOf(Ge(0.7), Le(1.5)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, FurnitureIncomeSoak, testing::Values(1, 10, 25),
