@@ -16,10 +16,10 @@ class CharacterDebugComponent;
 class CharacterMoveComponent;
 class CharacterUIComponentBase;
 
-// A walking, animated character: a fixed set of components that it drives in a fixed order. It takes
-// no engine callbacks; its owner calls SetData once, Update every frame and ClearData at the end.
-// This is the half that does not depend on the kind's states: derive from CharacterViewBase, and
-// make views with MakeCharacter.
+// A walking, animated character: a fixed set of components that it drives in a fixed order. It
+// takes no engine callbacks; its owner calls SetData once, Update every frame and ClearData at the
+// end. This is the half that does not depend on the kind's states: derive from CharacterViewBase,
+// and make views with MakeCharacter.
 class CharacterView : public ViewBase {
  public:
   ~CharacterView() override;

@@ -11,8 +11,8 @@ namespace millrace {
 
 void TimeMgr::Init() {
   countMinute_ = LocalSave::GetInt(COUNT_MINUTE_KEY);
-  lastDateTime_ = DateTime::Parse(LocalSave::GetString(LAST_DATE_TIME))
-                      .value_or(DateTime::Today().AddDays(-1));
+  lastDateTime_ =
+      DateTime::Parse(LocalSave::GetString(LAST_DATE_TIME)).value_or(DateTime::Today().AddDays(-1));
   hasInit_ = true;
 }
 

@@ -59,8 +59,9 @@ GlWindow::GlWindow(Kind kind) {
                                  size.y, SDL_WINDOW_OPENGL | flags));
   if (window_) context_.reset(SDL_GL_CreateContext(Get()));
   if (!context_) {
-    throw PlatformError(fmt::format(
-        "Millrace needs OpenGL ES 3, which the graphics driver does not offer ({}).", SDL_GetError()));
+    throw PlatformError(
+        fmt::format("Millrace needs OpenGL ES 3, which the graphics driver does not offer ({}).",
+                    SDL_GetError()));
   }
   SDL_SetWindowMinimumSize(Get(), kSmallestSize.x, kSmallestSize.y);
 }

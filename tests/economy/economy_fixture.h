@@ -13,11 +13,13 @@
 namespace millrace {
 
 // The economy on small tables of its own, so that no change of balance breaks a test: two
-// factories, with a GrindRate of the floor's number and a countdown of 3 minutes on floors 4 and 11.
+// factories, with a GrindRate of the floor's number and a countdown of 3 minutes on floors 4
+// and 11.
 class EconomyTest : public FoundationTest {
  protected:
   EconomyTest() {
-    std::string floors = "FloorID|Factory|GrindRate|UnlockTime|FactoryType|ProductID|ProductType|TipModel";
+    std::string floors =
+        "FloorID|Factory|GrindRate|UnlockTime|FactoryType|ProductID|ProductType|TipModel";
     for (int id = 1; id <= 20; ++id) {
       floors += fmt::format("\n{}|{}|{}|{}|Chicken|0|Egg|0", id, (id + 9) / 10,
                             FloorInfo::LocalFloorID(id), id == 4 || id == 11 ? 3 : 0);
@@ -27,7 +29,9 @@ class EconomyTest : public FoundationTest {
     for (int level = 1; level <= 25; ++level) speeds += fmt::format("\n{}|{}", level, level);
     Table("product", speeds);
     Table("truckdata", "Index|Spd\n 1|4\n 2|1\n 3|1\n 4|1\n 5|1");
-    Table("world", "Index|WorldID|MapName|StartFactory|EndFactory\n 100|100|a|1|2\n 105|105|b|1|2\n 109|109|c|1|1");
+    Table("world",
+          "Index|WorldID|MapName|StartFactory|EndFactory\n 100|100|a|1|2\n 105|105|b|1|2\n "
+          "109|109|c|1|1");
     Table("housedata", R"(Index|HouseDataType|InitLevel|MaxLevel|CostMul|Desc|Icon
                           1|WorkerCount|0|2|1|-|-
                           2|WorkerSpeed|0|10|2|-|-)");
@@ -38,8 +42,10 @@ class EconomyTest : public FoundationTest {
                          4|AwayTime|-|20
                          5|UpgradePrice1|-|-0.25)");
     CEOs({"1,1", "2", "3", "4", "5"});
-    Table("boost", "Index|BoostType|Multiple|Time|IconStr\n 1|Boost_x2|2|100|-\n 2|Boost_x5|5|400|-");
-    Table("upgrade", R"(Index|WorldID|UpgradeType|Name|Icon|Desc|BaseCost|Profit|ProfitType|Max|GrindRate
+    Table("boost",
+          "Index|BoostType|Multiple|Time|IconStr\n 1|Boost_x2|2|100|-\n 2|Boost_x5|5|400|-");
+    Table("upgrade",
+          R"(Index|WorldID|UpgradeType|Name|Icon|Desc|BaseCost|Profit|ProfitType|Max|GrindRate
                         1|100|Common|-|-|-|100|0.5|ProductPrice|2|1
                         2|100|Epic|-|-|-|10|0.2|ResearchCost|3|5
                         3|100|Epic|-|-|-|10|1|BoostTime|3|5

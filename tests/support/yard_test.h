@@ -31,7 +31,8 @@ class YardTest : public GameTest {
     if (floor->State() != FloorState::Unlock) floor->UpgradeSuccess();
     const Handle<Node> node = SpawnYaml(TestStation::kYaml);
     node->SetPosition(position);
-    TestStation& station = *stations_.emplace_back(FloorView::Create<TestStation>(node, &Factory()));
+    TestStation& station =
+        *stations_.emplace_back(FloorView::Create<TestStation>(node, &Factory()));
     station.SetData(floor, 0);
     station.Refresh();
     Factory().floorViewDic.emplace_back(floor->RefFloor().FloorID, &station);

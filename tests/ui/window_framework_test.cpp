@@ -47,8 +47,8 @@ class WindowTest : public FoundationTest {
   template <class T>
   T& Author(const std::string& info) {
     const std::string name(TypeName<T>());
-    Resources::Provide("ui/Win_" + name + ".yaml", "RectTransform: {anchor: Fill}\n" + name +
-                                                       ":\nWindowInfo: {" + info + "}");
+    Resources::Provide("ui/Win_" + name + ".yaml",
+                       "RectTransform: {anchor: Fill}\n" + name + ":\nWindowInfo: {" + info + "}");
     return *T::Instance();
   }
   std::vector<std::string> Shown(WindowType type = WindowType::Normal) {

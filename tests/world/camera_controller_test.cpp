@@ -75,7 +75,9 @@ TEST_F(CameraControllerTest, ACircleBoundsTheDragInPlaceOfTheAreas) {
 }
 
 TEST_F(CameraControllerTest, APressOnTheInterfaceStartsNoDrag) {
-  SpawnYaml("{layer: UI, Canvas: Screen, children: {Panel: {RectTransform: 100, Image: {color: cream}}}}");
+  SpawnYaml(
+      "{layer: UI, Canvas: Screen, children: {Panel: {RectTransform: 100, Image: {color: "
+      "cream}}}}");
   Pointer({500, 800}, true);
   Pointer({100, 100}, true);
   Pointer({100, 100}, false);

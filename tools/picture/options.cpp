@@ -18,7 +18,8 @@ float Number(std::string_view text) {
 template <int N>
 glm::vec<N, float> Numbers(std::string_view text, char separator) {
   const auto pieces = Split(text, separator);
-  if (pieces.size() != N) throw std::runtime_error("'" + std::string(text) + "' has the wrong form");
+  if (pieces.size() != N)
+    throw std::runtime_error("'" + std::string(text) + "' has the wrong form");
   glm::vec<N, float> numbers;
   for (int i = 0; i < N; ++i) numbers[i] = Number(pieces[i]);
   return numbers;

@@ -36,11 +36,11 @@ void CharacterDebugComponent::ToggleDebugUI() {
 void CharacterDebugComponent::UpdateDebugInfo(const CharacterDebugInfo& info) {
   if (!debugText_) return;
   const Vec3 target = info.targetPosition;
-  debugText_->SetText(fmt::format(
-      "状态: {}\n子状态: {}\n子状态Ex: {}\nexInfo：{}\n"
-      "目标: ({:.2f}, {:.2f}, {:.2f})\n速度: {:.2f}\n移动中: {}",
-      info.currentState, info.subStateStr, info.subStateExtraStr, info.exInfo, target.x, target.y,
-      target.z, info.currentSpeed, info.isMoving ? "是" : "否"));
+  debugText_->SetText(
+      fmt::format("状态: {}\n子状态: {}\n子状态Ex: {}\nexInfo：{}\n"
+                  "目标: ({:.2f}, {:.2f}, {:.2f})\n速度: {:.2f}\n移动中: {}",
+                  info.currentState, info.subStateStr, info.subStateExtraStr, info.exInfo, target.x,
+                  target.y, target.z, info.currentSpeed, info.isMoving ? "是" : "否"));
 }
 
 }  // namespace millrace

@@ -13,8 +13,8 @@ class WorkerAnimationComponent;
 class WorkerManager;
 class WorkerStateMachineComponent;
 
-// One worker: it picks dropped logs up, and carries them to a station or throws them into the river.
-// Its node is the shared body, which holds one of several models under "CoreModel".
+// One worker: it picks dropped logs up, and carries them to a station or throws them into the
+// river. Its node is the shared body, which holds one of several models under "CoreModel".
 class WorkerView : public CharacterViewBase<WorkerMainStatus, WorkerCreateStatus> {
  public:
   WorkerView(Node* itemGO, WorkerManager& workerManager, FactoryView& factoryView);

@@ -25,7 +25,8 @@ class WorkerWoodCarryExComponent : public CharacterExComponentsBase {
   bool AddWood(WoodGainInfo gain);
   // Takes the top log off and gives the pose it had; nothing when there is none.
   std::optional<TransData> RemoveSingleWood();
-  // Throws the top log into the river, where it pays a tenth of its value. False when there is none.
+  // Throws the top log into the river, where it pays a tenth of its value. False when there is
+  // none.
   bool SubmitWood(Vec3 targetPos);
 
  private:

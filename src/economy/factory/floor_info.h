@@ -24,7 +24,7 @@ class FloorInfo : public Tracked {
   static constexpr int MAX_FLOOR_LEVEL = 25;
   static constexpr int STEP_MUL = 5;  // Levels to a visible step.
   static constexpr float BASE_SPEED = 0.55f;
-  static constexpr float DISTANCE = 2;  // A product takes DISTANCE / speed seconds.
+  static constexpr float DISTANCE = 2;       // A product takes DISTANCE / speed seconds.
   static constexpr double kPrestigeMul = 4;  // On the gain and the upgrade cost, for each prestige.
 
   // 1..10 for a global floor id.

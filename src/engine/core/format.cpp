@@ -25,9 +25,9 @@ class Decimal {
     char* const begin = text.data();
     char* const limit = begin + text.size();
     constexpr auto kForm = std::chars_format::scientific;
-    const char* end = significant
-                          ? std::to_chars(begin, limit, std::abs(value), kForm, *significant - 1).ptr
-                          : std::to_chars(begin, limit, std::abs(value), kForm).ptr;
+    const char* end =
+        significant ? std::to_chars(begin, limit, std::abs(value), kForm, *significant - 1).ptr
+                    : std::to_chars(begin, limit, std::abs(value), kForm).ptr;
     const char* c = begin;
     for (; *c != 'e'; ++c) {
       if (*c != '.') digits_[count_++] = *c;

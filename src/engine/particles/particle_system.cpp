@@ -60,7 +60,8 @@ void ParticleSystem::Describe(Fields& field) {
   field("unlit", unlit);
   field.Check(duration >= kShortestRound, "'duration' is too short");
   field.Check(life.x > 0 && life.y > 0, "'life' must be above 0");
-  field.Check(maxParticles >= 0 && maxParticles <= kMostParticles, "'maxParticles' is out of range");
+  field.Check(maxParticles >= 0 && maxParticles <= kMostParticles,
+              "'maxParticles' is out of range");
 }
 
 template <class F>

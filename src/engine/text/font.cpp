@@ -79,7 +79,8 @@ const Font& Font::For(char32_t character) {
   return latin.Has(character) ? latin : fonts.Open(kCjkFile, CjkFaceFor(TextLanguage::Tag()));
 }
 
-Font::Font(const std::filesystem::path& file, int faceIndex) : backend_(std::make_unique<Backend>()) {
+Font::Font(const std::filesystem::path& file, int faceIndex)
+    : backend_(std::make_unique<Backend>()) {
   backend_->file.reset(hb_blob_create_from_file(file.c_str()));
   backend_->face.reset(hb_face_create(backend_->file.get(), faceIndex));
   backend_->shaper.reset(hb_font_create(backend_->face.get()));

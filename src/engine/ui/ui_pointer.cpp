@@ -149,7 +149,8 @@ void UiPointer::BeginDrag(Vec2 position) {
 void UiPointer::Release(Node* hit) {
   if (scrollArea_ && dragging_) scrollArea_->EndDrag();
   scrollArea_ = nullptr;
-  const Handle<PointerTarget> clicked = Receiver<PointerTarget>(hit) == pressed_ ? pressed_ : nullptr;
+  const Handle<PointerTarget> clicked =
+      Receiver<PointerTarget>(hit) == pressed_ ? pressed_ : nullptr;
   LetGo();
   Raise(clicked, &PointerTarget::onClick);
 }

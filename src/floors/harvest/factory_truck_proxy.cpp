@@ -17,7 +17,8 @@ constexpr float kRingSpeed = 50;
 void FactoryTruckProxy::SetData(FactoryInfo* factoryInfo) {
   factoryInfo_ = factoryInfo;
   RefreshAngleSpeed();
-  Send::RegisterMsg(SendType::RefreshTruckUpgradeView, this, &FactoryTruckProxy::RefreshUpgradeTips);
+  Send::RegisterMsg(SendType::RefreshTruckUpgradeView, this,
+                    &FactoryTruckProxy::RefreshUpgradeTips);
   Send::RegisterMsg(SendType::RefreshTruckUpgradeView, this, &FactoryTruckProxy::RefreshAngleSpeed);
 }
 

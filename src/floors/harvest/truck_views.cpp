@@ -19,10 +19,12 @@ void SawTruckView::Update() {
   PlayHitEffect(arc_.offset, arc_.halfWidth);
 }
 
-ArmTruckView::ArmTruckView(Node* itemGO, FactoryView* factoryView, std::string_view armPath, HitArc arc)
+ArmTruckView::ArmTruckView(Node* itemGO, FactoryView* factoryView, std::string_view armPath,
+                           HitArc arc)
     : TruckViewBase(itemGO, factoryView) {
   const auto arm = coreTruck ? coreTruck->Require<Truck_AniEvent>(armPath) : nullptr;
-  if (arm) arm->OnHitAction = Guard(this, [this, arc] { PlayHitEffect(arc.offset, arc.halfWidth); });
+  if (arm)
+    arm->OnHitAction = Guard(this, [this, arc] { PlayHitEffect(arc.offset, arc.halfWidth); });
 }
 
 }  // namespace millrace

@@ -6,7 +6,8 @@
 
 namespace millrace {
 
-// The stretch of the ring that a hit covers, in world units. A positive offset lies behind the truck.
+// The stretch of the ring that a hit covers, in world units. A positive offset lies behind the
+// truck.
 struct HitArc {
   float offset;
   float halfWidth;

@@ -83,8 +83,8 @@ bool WoodCoreMachineViewBase::PlayOnceWork() {
   const std::optional<TransData> slot = buildViewBase_.TryRemoveWood(BuildViewBase::kWorkerGroup);
   if (!slot) return false;
   isWorking_ = true;
-  flyViewLiteManager_.AddFlyAni(FlyFromSlot("wood_0", *slot, *woodInput_, kFlySpeed, useParabola_,
-                                            [this] { StartWork(); }));
+  flyViewLiteManager_.AddFlyAni(
+      FlyFromSlot("wood_0", *slot, *woodInput_, kFlySpeed, useParabola_, [this] { StartWork(); }));
   return true;
 }
 

@@ -9,7 +9,8 @@ namespace millrace {
 class BuildViewBase;
 
 // A machine that feeds itself: while idle it asks its station's rack for a log, flies that in and
-// works it. What is seen is a copy of its child "ActiveModel", or "CreateAniModel" while it is built.
+// works it. What is seen is a copy of its child "ActiveModel", or "CreateAniModel" while it is
+// built.
 class WoodCoreMachineViewBase : public AnimatedMachineView {
  public:
   static constexpr float kWorkInterval = 0.2f;

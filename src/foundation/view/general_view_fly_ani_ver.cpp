@@ -37,7 +37,8 @@ bool GeneralView_FlyAniVer::MoveTowards(Vec3 target) {
   if (Distance(Trans->Position(), target) <= kArriveDistance) return false;
 
   const float atSpeed = Distance(startPosition_, target) / moveSpeed_;
-  const float duration = atSpeed > kMinFlightTime ? std::min(atSpeed, kMaxFlightTime) : kMinFlightTime;
+  const float duration =
+      atSpeed > kMinFlightTime ? std::min(atSpeed, kMaxFlightTime) : kMinFlightTime;
   const float t = flightTimer_ / duration;
   if (t >= 1) {
     Trans->SetPosition(target);

@@ -8,7 +8,8 @@ void ViewFeature_FX::Init(ViewBase& owner) {
   const Handle<Node> group = owner.Trans->Find("FX");
   if (!group) return;
   for (const Node* child : group->Children()) {
-    if (const auto particles = child->Get<ParticleSystem>()) particleSystemList_.push_back(particles);
+    if (const auto particles = child->Get<ParticleSystem>())
+      particleSystemList_.push_back(particles);
   }
 }
 

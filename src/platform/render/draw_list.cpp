@@ -13,9 +13,8 @@ constexpr float kNoVolume = 1e-12f;
 
 void DrawList::Add(const Model& model) {
   if (!model.GetMesh() || !view_.frustum.Intersects(model.WorldBounds())) return;
-  const Instance look{.tint = model.tint,
-                      .textureOffset = model.TextureOffset(),
-                      .glow = model.unlit ? 1.f : 0.f};
+  const Instance look{
+      .tint = model.tint, .textureOffset = model.TextureOffset(), .glow = model.unlit ? 1.f : 0.f};
   const auto add = [&](const Mat4& matrix) {
     Add(model.GetMesh(), model.billboard ? FacingViewer(matrix) : matrix, look);
   };

@@ -4,8 +4,8 @@
 
 namespace millrace {
 
-// Instancing cannot help a pass with many different small meshes: blades, levers, wheels. This moves
-// the smallest of them into place on the CPU, so that one call draws them all.
+// Instancing cannot help a pass with many different small meshes: blades, levers, wheels. This
+// moves the smallest of them into place on the CPU, so that one call draws them all.
 class MergedBatches {
  public:
   MergedBatches();

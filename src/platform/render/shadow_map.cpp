@@ -27,7 +27,8 @@ Bounds SeenRegion(const View& camera, const Mat4& sunView) {
     const Vec3 near = unproject(corner, -1);
     const Vec3 far = unproject(corner, 1);
     for (const float height : {kLowest, kHighest}) {
-      const Vec3 point = TransformPoint(sunView, Lerp(near, far, InverseLerp(near.y, far.y, height)));
+      const Vec3 point =
+          TransformPoint(sunView, Lerp(near, far, InverseLerp(near.y, far.y, height)));
       if (!region) region = {point, point};
       region->Include(point);
     }
@@ -55,7 +56,8 @@ View ShadowMap::Begin(const View& camera, Vec3 toSun) {
   const Mat4 view = glm::mat4_cast(glm::conjugate(LookRotation(-toSun, screenUp)));
   const Bounds region = SeenRegion(camera, view);
 
-  extent_ = glm::min((glm::ceil(Vec2(region.Size()) / kExtentStep) + 0.5f) * kExtentStep, kMaxExtent);
+  extent_ =
+      glm::min((glm::ceil(Vec2(region.Size()) / kExtentStep) + 0.5f) * kExtentStep, kMaxExtent);
   // Moving by whole texels keeps the edges of shadows from crawling.
   const Vec2 texel = extent_ / static_cast<float>(size_);
   const Vec2 low = glm::round((Vec2(region.Center()) - extent_ / 2.f) / texel) * texel;

@@ -62,7 +62,8 @@ bool IsPointInsideQuad(Vec2 point, const Quad& quad) {
 }
 
 bool IsPointInQuad(const Quad& quad, Vec2 point) {
-  const auto [least, most] = std::minmax({CrossProduct(quad[0], quad[1], point), CrossProduct(quad[1], quad[2], point),
+  const auto [least, most] =
+      std::minmax({CrossProduct(quad[0], quad[1], point), CrossProduct(quad[1], quad[2], point),
                    CrossProduct(quad[2], quad[3], point), CrossProduct(quad[3], quad[0], point)});
   return least >= 0 || most <= 0;
 }

@@ -7,17 +7,24 @@ namespace millrace {
 using Item = FactoryWoodConveyPoolProxy::Item;
 
 Item* FactoryWoodConveyPoolProxy::CreateNewWoodInConveyorView(const std::string& woodGOName,
-    const TransData& initData, const SplinePath& splinePath, Item::Callback callback) {
+                                                              const TransData& initData,
+                                                              const SplinePath& splinePath,
+                                                              Item::Callback callback) {
   return Launch(woodGOName, std::move(callback), initData, splinePath);
 }
 
 Item* FactoryWoodConveyPoolProxy::CreateNewWoodInConveyorView(const std::string& woodGOName,
-    Vec3 initPos, std::span<const Vec3> path, Item::Callback callback) {
+                                                              Vec3 initPos,
+                                                              std::span<const Vec3> path,
+                                                              Item::Callback callback) {
   return Launch(woodGOName, std::move(callback), initPos, path);
 }
 
 Item* FactoryWoodConveyPoolProxy::CreateNewWoodInConveyorView(const std::string& woodGOName,
-    Vec3 initPos, const SplinePath& splinePath, Vec3 offsetPos, Item::Callback callback) {
+                                                              Vec3 initPos,
+                                                              const SplinePath& splinePath,
+                                                              Vec3 offsetPos,
+                                                              Item::Callback callback) {
   return Launch(woodGOName, std::move(callback), initPos, splinePath, offsetPos);
 }
 

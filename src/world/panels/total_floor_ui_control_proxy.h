@@ -6,7 +6,8 @@ namespace millrace {
 
 class FactoryView;
 
-// Sees to it that at most one of a factory's floor pads is open, and that a tap elsewhere closes it.
+// Sees to it that at most one of a factory's floor pads is open, and that a tap elsewhere closes
+// it.
 class TotalFloorUIControlProxy {
  public:
   static constexpr int kNoFloor = -1;

@@ -20,7 +20,8 @@ constexpr float kIntakeZ = 44;
 void FactoryDropInRiverProxy::Update() {
   const float deltaTime = FrameTime::Delta();
   for (std::size_t i = activeRigidWoodMonoList_.size(); i-- > 0;) {
-    if (RigidWoodMonoView* wood = activeRigidWoodMonoList_[i]) wood->TickPhysicsOptimizer(deltaTime);
+    if (RigidWoodMonoView* wood = activeRigidWoodMonoList_[i])
+      wood->TickPhysicsOptimizer(deltaTime);
   }
 }
 

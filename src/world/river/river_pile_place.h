@@ -4,9 +4,9 @@
 
 namespace millrace {
 
-// A drifting log's place in the pile at the river's end. From PILE_ZONE_START_Z on, the river is cut
-// into zones of eight slots abreast, which all logs share. A log has one slot, or waits in a zone
-// that was full when it got there, or is not in the pile at all.
+// A drifting log's place in the pile at the river's end. From PILE_ZONE_START_Z on, the river is
+// cut into zones of eight slots abreast, which all logs share. A log has one slot, or waits in a
+// zone that was full when it got there, or is not in the pile at all.
 class RiverPilePlace {
  public:
   static constexpr float PILE_ZONE_START_Z = 22;

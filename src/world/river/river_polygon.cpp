@@ -44,7 +44,8 @@ Vec2 RiverPolygon::ClosestEdgePoint(Vec2 point) const {
   ForEachEdge(*this, [&](Vec2 start, Vec2 end) {
     const Vec2 edge = end - start;
     const float lengthSqr = glm::dot(edge, edge);
-    const float along = lengthSqr < kShortestEdgeSqr ? 0 : glm::dot(point - start, edge) / lengthSqr;
+    const float along =
+        lengthSqr < kShortestEdgeSqr ? 0 : glm::dot(point - start, edge) / lengthSqr;
     const Vec2 onEdge = Lerp(start, end, along);
     const float distanceSqr = glm::dot(onEdge - point, onEdge - point);
     if (distanceSqr >= closestSqr) return;

@@ -34,7 +34,9 @@ FactoryTreeProxy::FactoryTreeProxy(Node* treeGroupBase, int factoryID) : ViewBas
 }
 
 void FactoryTreeProxy::Plant(Ring& ring, Node& group, bool isSnow) {
-  const auto plant = [&](Node* spot) { ring.trees.push_back(std::make_unique<TreeView>(spot, isSnow)); };
+  const auto plant = [&](Node* spot) {
+    ring.trees.push_back(std::make_unique<TreeView>(spot, isSnow));
+  };
   if (!ring.group) ring.group = &group;
   for (Node* child : group.Children()) {
     if (!ring.hideGroup && child->Name().find("HideTree") != std::string::npos) {
@@ -99,7 +101,8 @@ void FactoryTreeProxy::GetTreeViewListNonAlloc(int step, float minAngle, float m
   }
 }
 
-std::optional<std::vector<TreeView*>> FactoryTreeProxy::GetTreeViewList(int step, float minAngle, float maxAngle) {
+std::optional<std::vector<TreeView*>> FactoryTreeProxy::GetTreeViewList(int step, float minAngle,
+                                                                        float maxAngle) {
   if (!rings_.contains(step)) return std::nullopt;
   std::vector<TreeView*> trees;
   GetTreeViewListNonAlloc(step, minAngle, maxAngle, trees);

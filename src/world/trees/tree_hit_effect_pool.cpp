@@ -28,7 +28,8 @@ void TreeHitEffectPool::Clear() {
 }
 
 Handle<TreeHitEffectItem> TreeHitEffectPool::Get(std::string_view effectName) {
-  if (const auto idle = poolDic_.find(effectName); idle != poolDic_.end() && !idle->second.empty()) {
+  if (const auto idle = poolDic_.find(effectName);
+      idle != poolDic_.end() && !idle->second.empty()) {
     const Handle<TreeHitEffectItem> item = idle->second.back();
     idle->second.pop_back();
     return item;

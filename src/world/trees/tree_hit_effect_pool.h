@@ -12,7 +12,8 @@ class TreeHitEffectPool {
   static constexpr std::string_view PARTICLE_PATH = "Particle";
 
   // Nothing plays for an empty name or one that has no template.
-  static void Play(std::string_view effectName, Vec3 position, int activeChildIndex, float duration);
+  static void Play(std::string_view effectName, Vec3 position, int activeChildIndex,
+                   float duration);
   static void Update(float deltaTime);
   // Ends all that are playing.
   static void Clear();

@@ -17,7 +17,9 @@ constexpr Vec3 kFallEffectOffset{0, 2, 0};
 constexpr float kRestoreSpread = 0.1f;
 constexpr float kGrowSeconds = 0.25f;
 
-float BearingOf(Vec3 position) { return Repeat(-std::atan2(position.z, position.x) * kRadToDeg, 360); }
+float BearingOf(Vec3 position) {
+  return Repeat(-std::atan2(position.z, position.x) * kRadToDeg, 360);
+}
 
 }  // namespace
 

@@ -8,8 +8,8 @@ namespace millrace {
 
 enum class TreeModelType { None, Normal, Cut, Sprite };
 
-// One tree of a ring: standing, cut to a stump, or a cheap likeness of itself further out. It wraps a
-// placeholder of the scene, under which it hangs one of two kinds of tree.
+// One tree of a ring: standing, cut to a stump, or a cheap likeness of itself further out. It wraps
+// a placeholder of the scene, under which it hangs one of two kinds of tree.
 class TreeView : public ViewBase {
  public:
   static constexpr float HIT_EFFECT_DURATION = 3;

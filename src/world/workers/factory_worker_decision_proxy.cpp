@@ -78,7 +78,9 @@ std::optional<float> FactoryWorkerDecisionProxy::TryGetSimpleSubmitDistance(Vec3
 
 bool FactoryWorkerDecisionProxy::ShouldSubmitBeforeFarGetWood(const WorkerView& worker,
                                                               float dropWoodDistance) const {
-  if (dropWoodDistance <= FAR_DROP_WOOD_DISTANCE || worker.workerWoodCarryExComponent.WoodCount() <= 0) return false;
+  if (dropWoodDistance <= FAR_DROP_WOOD_DISTANCE ||
+      worker.workerWoodCarryExComponent.WoodCount() <= 0)
+    return false;
   const std::optional<float> distance = TryGetSimpleSubmitDistance(worker.Trans->Position());
   return distance && *distance < SUBMIT_DISTANCE_RATIO * dropWoodDistance;
 }

@@ -22,7 +22,9 @@ class LayoutTest : public EngineTest {
   }();
 };
 
-Vec4 OnScreen(const RectTransform* rect) { return {rect->ScreenRect().min, rect->ScreenRect().max}; }
+Vec4 OnScreen(const RectTransform* rect) {
+  return {rect->ScreenRect().min, rect->ScreenRect().max};
+}
 Vec4 OnScreen(const RectTransform* parent, const char* path) {
   return OnScreen(parent->GetNode().Require<RectTransform>(path));
 }
@@ -38,7 +40,8 @@ TEST_F(LayoutTest, AnchorsPlaceARectangleAndItsClone) {
       {"RectTransform: {size: 100, anchor: BottomLeft, pivot: 0.5}", {-50, -50, 50, 50}},
       {"RectTransform: {anchor: Fill, inset: [1, 2, 3, 4]}", {1, 4, 747, 1332}},
       {"RectTransform: {anchor: FillTop, size: 90, at: [0, -5], inset: 20}", {20, 1239, 730, 1329}},
-      {"{pos: [30, 0, 0], RectTransform: {size: 10, anchor: Left, at: [5, 0]}}", {35, 662, 45, 672}},
+      {"{pos: [30, 0, 0], RectTransform: {size: 10, anchor: Left, at: [5, 0]}}",
+       {35, 662, 45, 672}},
       {"Image:", {0, 0, 750, 1334}},
   };
   for (const auto& [yaml, corners] : cases) {
@@ -96,7 +99,8 @@ TEST_F(LayoutTest, AColumnAndAGridCloseUpRoundHiddenChildren) {
   const std::string frame = "{RectTransform: {size: [120, 0], anchor: TopLeft}, ";
   const auto column =
       Spawn(frame + "VerticalLayout: {spacing: 10, padding: 5, fit: true}, " + children);
-  const auto grid = Spawn(frame + "GridLayout: {cellSize: 40, spacing: 10, fit: true}, " + children);
+  const auto grid =
+      Spawn(frame + "GridLayout: {cellSize: 40, spacing: 10, fit: true}, " + children);
   Step();
   column->GetNode().Find("c2")->SetActive(false);
   grid->GetNode().Find("c2")->SetActive(false);

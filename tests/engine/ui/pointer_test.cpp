@@ -150,7 +150,8 @@ children:
         RectTransform: {anchor: FillTop}
         children:
           Cell: {RectTransform: {anchor: FillX, size: 90}, Button: }
-)")->Require<RecyclingList>("List");
+)")
+                                   ->Require<RecyclingList>("List");
   Handle<ScrollArea> area = list->GetNode().Get<ScrollArea>();
   int binds = 0;
 };

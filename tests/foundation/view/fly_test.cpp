@@ -21,7 +21,9 @@ class FlyTest : public EngineTest {
     flights->AddFlyAni(std::move(flight));
     return item;
   }
-  Handle<Node> Launch(bool parabola = true) { return Launch(parabola, [this] { ++arrivals; }); }
+  Handle<Node> Launch(bool parabola = true) {
+    return Launch(parabola, [this] { ++arrivals; });
+  }
 
   void Fly(float seconds) {
     for (int frames = RoundToInt(seconds / kFrame); frames > 0 && flights; --frames) {

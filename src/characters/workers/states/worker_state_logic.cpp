@@ -27,11 +27,10 @@ std::optional<Vec3> WorkerStateLogic::FindStandPoint(Vec3 point) {
 }
 
 void WorkerStateLogic::WalkTo(Vec3 point, Action onArrive, Action retry) {
-  workerView_.SetTargetPosition(point, MoveType::Wayfind, std::move(onArrive),
-                                [this, retry] {
-                                  OnPathError();
-                                  CallAfter(kRetrySeconds, this, retry);
-                                });
+  workerView_.SetTargetPosition(point, MoveType::Wayfind, std::move(onArrive), [this, retry] {
+    OnPathError();
+    CallAfter(kRetrySeconds, this, retry);
+  });
 }
 
 }  // namespace millrace

@@ -37,10 +37,9 @@ class Box final : public Shape {
     Extrude(out, size_.y, bevel, color, color, [&](float inset, float y) {
       const Vec3 inner = size_ / 2.f - bevel;
       const Vec3 outer = size_ / 2.f - inset;
-      return Outline{{{inner.x, y, outer.z}},   {{outer.x, y, inner.z}},
-                     {{outer.x, y, -inner.z}},  {{inner.x, y, -outer.z}},
-                     {{-inner.x, y, -outer.z}}, {{-outer.x, y, -inner.z}},
-                     {{-outer.x, y, inner.z}},  {{-inner.x, y, outer.z}}};
+      return Outline{{{inner.x, y, outer.z}},  {{outer.x, y, inner.z}},   {{outer.x, y, -inner.z}},
+                     {{inner.x, y, -outer.z}}, {{-inner.x, y, -outer.z}}, {{-outer.x, y, -inner.z}},
+                     {{-outer.x, y, inner.z}}, {{-inner.x, y, outer.z}}};
     });
     TaperAndLean(out, size_.y, taper_, lean_);
   }
@@ -74,7 +73,8 @@ class Prism final : public Shape {
     });
   }
 
-  // Clockwise from above, and placed so that the turn to `axis` brings them where they were written.
+  // Clockwise from above, and placed so that the turn to `axis` brings them where they were
+  // written.
   std::vector<Vec3> Plan() const {
     std::vector<Vec3> plan;
     for (const Vec2 p : points_) {

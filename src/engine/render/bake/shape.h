@@ -31,7 +31,8 @@ class Shape {
 
   static void DescribeCount(Fields& field, std::string_view name, int& count, int least) {
     field(name, count);
-    field.Check(count >= least && count <= kMaxSteps, "'" + std::string(name) + "' is out of range");
+    field.Check(count >= least && count <= kMaxSteps,
+                "'" + std::string(name) + "' is out of range");
   }
 };
 
@@ -43,7 +44,8 @@ std::unique_ptr<Shape> MakeTurnedShape(std::string_view key);
 // ribbon, tube
 std::unique_ptr<Shape> MakeSweptShape(std::string_view key);
 
-// Scales and shifts the top of a shape that is `height` tall and centred, and less of what is lower.
+// Scales and shifts the top of a shape that is `height` tall and centred, and less of what is
+// lower.
 inline void TaperAndLean(Geometry& geometry, float height, Vec2 taper, Vec2 lean) {
   for (Geometry::Corner& corner : geometry.corners) {
     Vec3& p = corner.position;

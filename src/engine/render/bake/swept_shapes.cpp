@@ -61,9 +61,8 @@ class Swept : public Shape {
 
       // A corner is wider across its mitre, so that the pieces on both sides keep their width.
       const Vec3 bend = Normalized(after - before);
-      const float mitre = before == kZero || after == kZero
-                              ? 0
-                              : 1 / std::max(glm::dot(ahead, after), 0.4f) - 1;
+      const float mitre =
+          before == kZero || after == kZero ? 0 : 1 / std::max(glm::dot(ahead, after), 0.4f) - 1;
       const auto widened = [&](Vec3 v) { return v + bend * glm::dot(v, bend) * mitre; };
       stations.push_back({path[i], widened(right), widened(glm::cross(ahead, right)), distance});
     }
