@@ -33,7 +33,7 @@ class HitchFinder {
  public:
   // The renderer has seen what it would have by now: the loading screen and the main screen.
   explicit HitchFinder(BenchGame& game) : game_(game) {
-    offscreen_.Draw();
+    for (int frame = 0; frame < 10; ++frame) offscreen_.Draw();
     WindowMgr::Instance().OpenWindow("LoadingWindow");
     offscreen_.Draw();
     WindowMgr::Instance().CloseWindow("LoadingWindow");

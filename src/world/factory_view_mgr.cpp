@@ -2,6 +2,7 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/log.h"
+#include "floors/floor_format.h"
 #include "floors/harvest/factory_truck_proxy.h"
 #include "floors/stations/build_view_2.h"
 #include "foundation/local_asset_mgr.h"
@@ -20,13 +21,18 @@ namespace millrace {
 namespace {
 
 constexpr std::string_view kDefaultMapName = "Factory_1_1";
+constexpr int kFirstStation = 2;
 
-// Baking a season's scenery is most of a first visit's work, so it is done while the game loads.
-void LoadFactoryTemplates() {
+// Bakes, while the game loads, what would make a hitch later: each season's scenery, the window
+// that announces an unlock, and the first station, which no floor before it preloads.
+void LoadHeavyTemplates() {
+  const LocalAssetMgr& assets = LocalAssetMgr::Instance();
   for (const auto& factory : FactoryMgr::Instance().Factories()) {
     const RefMap* map = RefMap::Find(factory->FactoryID());
-    if (map) LocalAssetMgr::Instance().Load_Prefab("Factory/" + map->MapName);
+    if (map) assets.Load_Prefab("Factory/" + map->MapName);
   }
+  assets.Load_UI(TypeName<NewFloorWindow>());
+  assets.Load_Prefab("Floor/" + GetFloorPrefabName(kFirstStation));
 }
 
 }  // namespace
@@ -35,7 +41,7 @@ FactoryViewMgr::FactoryViewMgr() = default;
 FactoryViewMgr::~FactoryViewMgr() = default;
 
 void FactoryViewMgr::Init() {
-  LoadFactoryTemplates();
+  LoadHeavyTemplates();
   InitFactory();
   InitMsg();
 }

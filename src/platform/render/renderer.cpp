@@ -17,6 +17,8 @@ namespace {
 // From the right of the game's camera and a little in front, so that shadows fall to the left.
 constexpr Vec3 kToSun{-0.2f, 0.8f, 0.566f};
 constexpr Vec3 kGameCameraAngles{50, 225, 0};
+// Mesa compiles a shader once more for a vertex array that has been set up more than eight times.
+constexpr int kWarmUpRounds = 4;
 
 bool IsInWorld(const Component& component) { return component.GetNode().GetLayer() != Layer::UI; }
 
@@ -106,7 +108,7 @@ void Renderer::WarmUpShaders(const View& camera) {
   const GraphicsInfo counted = GraphicsInfo::Get();
   DrawList list(camera);
   list.Batches().push_back(NothingInEveryMaterial());
-  passes_->models.DrawColor(list, Sunlight());
+  for (int round = 0; round < kWarmUpRounds; ++round) passes_->models.DrawColor(list, Sunlight());
   passes_->ui.WarmUp(*this);
   GraphicsInfo::Get() = counted;
 }
