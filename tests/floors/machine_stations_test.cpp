@@ -243,7 +243,7 @@ TEST_P(StationIncomeSoak, ASuppliedStationEarnsNearWhatItsPadShows) {
 
 std::vector<Supplied> FloorsAndLevels() {
   std::vector<Supplied> cases;
-  // A station earns least of what it shows just before its second machine, and most just after.
+  // A station earns least of what it shows just before its second machine, and most at the top.
   for (const int floor : {2, 4, 6}) {
     for (const int level : {1, 4, 5, 10, 25}) cases.push_back({floor, level});
   }
