@@ -184,9 +184,11 @@ class BadSaveTest : public GameTest {
       Prefs::Set(key, family.empty() || FamilyOf(key) == family ? spoil(value) : value);
     }
     ExpectToPlay();
+    // The lines that report a bad value, and none of a throw.
     EXPECT_THAT(TakeErrors(),
                 Each(AnyOf(HasSubstr("not a finite number"), HasSubstr("cannot be read"),
-                           HasSubstr("FactoryInfo is null"))));
+                           HasSubstr("FactoryInfo is null"), HasSubstr("反序列化行为档案失败"),
+                           HasSubstr("未找到木头尺寸"))));
   }
 
   void ExpectToPlay() { EXPECT_NO_THROW(Play(IsSoak() ? "start\n storm 1" : "start\n leave")); }

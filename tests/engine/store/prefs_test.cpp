@@ -96,6 +96,8 @@ TEST_F(PrefsTest, AKillNeverTearsAFrame) {
   Random random;
   for (int round = 0; round < 30; ++round) {
     Shutdown();
+    int begun[2];
+    ASSERT_EQ(pipe(begun), 0);
     const pid_t writer = fork();
     if (writer == 0) {
       Prefs::Open(folder);
@@ -104,8 +106,13 @@ TEST_F(PrefsTest, AKillNeverTearsAFrame) {
         Prefs::SetString("padding", std::string(level % 9000, 'x'));
         Prefs::SetInt("level", level);
         level % 50 == 0 ? Prefs::Flush() : Prefs::Commit();
+        if (begun[1] >= 0) close(std::exchange(begun[1], -1));
       }
     }
+    // Every other round waits for the first commit, however busy the machine is.
+    close(begun[1]);
+    if (char none = 0; round % 2 == 1) std::ignore = read(begun[0], &none, 1);
+    close(begun[0]);
     usleep(random.Range(0, 30'000));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
