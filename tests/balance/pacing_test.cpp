@@ -56,14 +56,16 @@ TEST_F(PacingSoak, TheBotsFirstHalfHour) {
   EXPECT_LE(chronicle->LongestWait(), 90);
 }
 
-TEST_F(PacingSoak, DISABLED_Bot) {
+using PacingSurvey = PacingSoak;
+
+TEST_F(PacingSurvey, Bot) {
   StartBot();
   chronicle->isPrinting = true;
   while (!Factory().Floors().back()->IsMax()) PlaySecond();
   for (int second = 0; second < 10 * kMinute; ++second) PlaySecond();
 }
 
-TEST_F(PacingSoak, DISABLED_Keen) {
+TEST_F(PacingSurvey, Keen) {
   Start("set int NQ_TUTORIAL_ID 107");
   chronicle->isPrinting = true;
   while (Factory().FactoryID() == 1) {
@@ -158,7 +160,9 @@ TEST_F(PacingModel, AKeenPlayerFinishesTheWorldAndCanHaveEverything) {
               testing::MatchesRegex("[0-9]{1,3}\\.[0-9]{2}[a-z]{2}"));
 }
 
-TEST_F(PacingModel, DISABLED_Keen) {
+using ModelSurvey = PacingModel;
+
+TEST_F(ModelSurvey, Keen) {
   chronicle->isPrinting = true;
   PlayToTheEnd();
 }
