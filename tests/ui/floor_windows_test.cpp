@@ -9,7 +9,6 @@
 #include "ui/floors/new_floor_window.h"
 #include "ui/floors/reset_floor_window.h"
 #include "ui/house/upgrade_house_window.h"
-#include "ui/tutorial/recycle_module_tutorial.h"
 #include "ui/tutorial/side_tutorial.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/factory_view.h"
@@ -89,11 +88,9 @@ TEST_F(FloorWindowsTest, ATruckThatWaitsForItsCountdownIsNotPaidForAgain) {
 }
 
 TEST_F(FloorWindowsTest, TheParkIsShownAfterTheNewFloorAndHoldsTheGameUntilItsButtonIsTapped) {
-  Play("start");
-  const Handle<Node> button = Node::Create("ParkButton");
-  button->SetPosition({6, 0, 10});
-  RecycleModuleTutorial tutorial([button] { return button; });
-  tutorial.Init();
+  constexpr const char* kShown = "NQ_RECYCLE_MODULE_CAMERA_WORLD_100";
+  Play(fmt::format("set int FLOOR_LEVEL_4_1 1\n set int {} 1\n start\n wait 1", kShown));
+  Prefs::DeleteKey(kShown);
 
   Send::SendMsg(SendType::FactoryRecycleModuleStateRefresh, 2);
   Play("wait 1\n expect open:GuideWindow == 0");

@@ -75,11 +75,6 @@ std::string_view Animator::CurrentState() const {
   return rig_.IsBound() ? std::string_view(State().name) : std::string_view();
 }
 
-float Animator::ClipLength(std::string_view state) const {
-  const auto index = rig_.IsBound() ? rig_.GetAnimation()->FindState(state) : std::nullopt;
-  return index ? rig_.LengthOf(*index) : 0;
-}
-
 float Animator::LongestClipLength() const { return rig_.LongestLength(); }
 
 // Goes from stop to stop, since an event's handler may change the speed or the state to play.

@@ -39,8 +39,7 @@ class Animator : public Component {
   void SetManual(bool manual) { manual_ = manual; }
 
   std::string_view CurrentState() const;
-  // Seconds of one pass at speed 1; 0 when there is no such state.
-  float ClipLength(std::string_view state) const;
+  // Seconds of one pass at speed 1.
   float LongestClipLength() const;
 
   void Describe(Fields& field) override;

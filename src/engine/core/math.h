@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <numbers>
@@ -45,6 +46,16 @@ struct Rect {
 struct Bounds {
   Vec3 min{0};
   Vec3 max{0};
+
+  // The smallest box round the items' positions; a point at the origin when there are none.
+  template <class Items, class Position = std::identity>
+  static Bounds Around(const Items& items, Position position = {}) {
+    if (items.empty()) return {};
+    const Vec3 first = std::invoke(position, items.front());
+    Bounds bounds{first, first};
+    for (const auto& item : items) bounds.Include(std::invoke(position, item));
+    return bounds;
+  }
 
   Vec3 Size() const { return max - min; }
   Vec3 Center() const { return (min + max) / 2.f; }

@@ -26,11 +26,6 @@ float Random::Value() {
   return static_cast<float>(NextBits() >> 40) / kLargest;
 }
 
-Vec2 Random::InsideUnitCircle() {
-  const float angle = Range(0.f, 2 * kPi);
-  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 Random::InsideUnitSphere() {
   const Vec3 direction = OnUnitSphere();
   return direction * std::cbrt(Value());

@@ -19,7 +19,6 @@ class Random {
   float Range(float min, float max);
   // 0..1, both ends included.
   float Value();
-  Vec2 InsideUnitCircle();
   Vec3 InsideUnitSphere();
   Vec3 OnUnitSphere();
   std::uint64_t NextBits();

@@ -20,13 +20,6 @@ void AddMesh(const Mesh& mesh, const Mat4& pose, std::vector<Triangle>& triangle
   }
 }
 
-void AddModel(const Model& model, std::vector<Triangle>& triangles) {
-  if (!model.GetMesh()) return;
-  const Mat4& pose = model.GetNode().WorldMatrix();
-  if (model.Copies().empty()) AddMesh(*model.GetMesh(), pose, triangles);
-  for (const Mat4& copy : model.Copies()) AddMesh(*model.GetMesh(), pose * copy, triangles);
-}
-
 void AddBox(const ColliderShape& box, std::vector<Triangle>& triangles) {
   for (int face = 0; face < 6; ++face) {
     const auto corner = [&](int i) {
@@ -59,7 +52,9 @@ GroundSurvey GroundSurvey::OfScene() {
   }
   Scene::Top().Walk([&](const Node& node) {
     if (node.GetLayer() != Layer::WayfindGround || !node.ActiveInHierarchy()) return;
-    if (const Model* model = node.Get<Model>()) AddModel(*model, survey.triangles);
+    if (const Model* model = node.Get<Model>(); model && model->GetMesh()) {
+      AddMesh(*model->GetMesh(), node.WorldMatrix(), survey.triangles);
+    }
     if (const BoxCollider* box = node.Get<BoxCollider>()) AddBox(box->Shape(), survey.triangles);
   });
   return survey;

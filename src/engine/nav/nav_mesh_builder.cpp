@@ -36,13 +36,6 @@ constexpr int kMaxPolygonsPerTile = 1024;
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-Bounds BoundsOf(const Triangle& triangle) {
-  Bounds bounds{triangle[0], triangle[0]};
-  bounds.Include(triangle[1]);
-  bounds.Include(triangle[2]);
-  return bounds;
-}
-
 // Either side may be up: only the highest surface is kept anyway.
 bool IsGentle(const Triangle& triangle) {
   const Vec3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
@@ -114,7 +107,7 @@ bool AddTile(const rcPolyMesh& polygons, int x, int z, dtNavMesh& mesh) {
 
 NavMeshBuilder::NavMeshBuilder(GroundSurvey ground) : ground_(std::move(ground)) {
   if (ground_.triangles.empty()) return;
-  Bounds all = BoundsOf(ground_.triangles.front());
+  Bounds all = Bounds::Around(ground_.triangles.front());
   for (const Triangle& triangle : ground_.triangles) {
     for (const Vec3 corner : triangle) all.Include(corner);
   }
@@ -138,7 +131,7 @@ NavMeshBuilder::~NavMeshBuilder() = default;
 void NavMeshBuilder::SortIntoTiles() {
   std::map<std::pair<int, int>, std::vector<const Triangle*>> byTile;
   for (const Triangle& triangle : ground_.triangles) {
-    const Bounds bounds = BoundsOf(triangle);
+    const Bounds bounds = Bounds::Around(triangle);
     const glm::ivec3 first = glm::floor((bounds.min - kBorder) / kTileSize);
     const glm::ivec3 last = glm::floor((bounds.max + kBorder) / kTileSize);
     for (int x = first.x; x <= last.x; ++x) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/axis.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -54,8 +55,6 @@ class BoxCollider : public Collider {
   Vec3 size = kOne;
 };
 
-BOOST_DEFINE_ENUM_CLASS(CapsuleAxis, X, Y, Z)
-
 class CapsuleCollider : public Collider {
  public:
   ColliderShape Shape() const override;
@@ -63,7 +62,7 @@ class CapsuleCollider : public Collider {
 
   float radius = 0.5f;
   float height = 2;  // From tip to tip.
-  CapsuleAxis axis = CapsuleAxis::Y;
+  Axis axis = Axis::Y;
 };
 
 }  // namespace millrace

@@ -42,11 +42,6 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
   if (velocity != kZero) WakeUp();
 }
 
-void Rigidbody::SetAngularVelocity(Vec3 velocity) {
-  angularVelocity_ = velocity;
-  if (velocity != kZero) WakeUp();
-}
-
 void Rigidbody::Sleep() {
   velocity_ = angularVelocity_ = acceleration_ = kZero;
   sleeping_ = true;

@@ -18,16 +18,12 @@ class Rigidbody : public Component {
   void AddForce(Vec3 amount, ForceMode mode = ForceMode::Force);
 
   Vec3 Velocity() const { return velocity_; }
-  // Radians a second, about world axes.
-  Vec3 AngularVelocity() const { return angularVelocity_; }
-  // These two wake the body, unless the value is zero.
+  // Wakes the body, unless the value is zero.
   void SetVelocity(Vec3 velocity);
-  void SetAngularVelocity(Vec3 velocity);
 
   // Stops it, and it lies still until woken or pushed by one of the calls above.
   void Sleep();
   void WakeUp() { sleeping_ = false; }
-  bool IsSleeping() const { return sleeping_; }
 
   void Describe(Fields& field) override;
 
@@ -53,7 +49,7 @@ class Rigidbody : public Component {
   void ReturnToLastStep();
 
   Vec3 velocity_ = kZero;
-  Vec3 angularVelocity_ = kZero;
+  Vec3 angularVelocity_ = kZero;  // Radians a second, about world axes.
   Vec3 acceleration_ = kZero;
   bool sleeping_ = false;
 

@@ -19,18 +19,11 @@ struct Triangle {
   int column = 0;
 };
 
-Bounds BoundsOf(const std::vector<Vertex>& vertices) {
-  if (vertices.empty()) return {};
-  Bounds bounds{vertices[0].position, vertices[0].position};
-  for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
-  return bounds;
-}
-
 }  // namespace
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::span<const std::uint32_t> indices,
            std::span<const Finish> finishes)
-    : vertices_(std::move(vertices)), bounds_(BoundsOf(vertices_)) {
+    : vertices_(std::move(vertices)), bounds_(Bounds::Around(vertices_, &Vertex::position)) {
   const bool chunked = indices.size() / 3 >= kMinChunkedTriangles &&
                        std::max(bounds_.Size().x, bounds_.Size().z) >= kMinChunkedWidth;
 

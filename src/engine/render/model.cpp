@@ -33,11 +33,6 @@ void Model::SetMesh(std::shared_ptr<const Mesh> mesh) {
   boundsPoseVersion_ = 0;
 }
 
-void Model::SetCopies(std::vector<Mat4> copies) {
-  copies_ = std::move(copies);
-  boundsPoseVersion_ = 0;
-}
-
 const Bounds& Model::WorldBounds() const {
   const Node& node = GetNode();
   if (std::exchange(boundsPoseVersion_, node.PoseVersion()) == node.PoseVersion()) {
@@ -48,13 +43,7 @@ const Bounds& Model::WorldBounds() const {
     const Vec3 reach(Length(glm::max(-own.min, own.max)));
     own = {-reach, reach};
   }
-  Bounds all = copies_.empty() ? own : own.Transformed(copies_[0]);
-  for (const Mat4& copy : copies_) {
-    const Bounds placed = own.Transformed(copy);
-    all.Include(placed.min);
-    all.Include(placed.max);
-  }
-  return worldBounds_ = all.Transformed(node.WorldMatrix());
+  return worldBounds_ = own.Transformed(node.WorldMatrix());
 }
 
 Vec2 Model::TextureOffset() const {

@@ -20,11 +20,6 @@ class Model : public Component {
   // A point at the node when there is no mesh.
   const Bounds& WorldBounds() const;
 
-  // Shows the mesh once at each of these poses in the node's space, all in one draw, in place of
-  // once at the node. An empty list restores that.
-  void SetCopies(std::vector<Mat4> copies);
-  const std::vector<Mat4>& Copies() const { return copies_; }
-
   // How far the pattern of its Belt and Water parts has moved, on top of `scroll`.
   void SetTextureOffset(Vec2 offset) { textureOffset_ = offset; }
   Vec2 TextureOffset() const;
@@ -42,7 +37,6 @@ class Model : public Component {
   void OnDisable() override;
 
   MeshSource source_;
-  std::vector<Mat4> copies_;
   Vec2 textureOffset_{0};
   mutable Bounds worldBounds_;
   mutable std::uint32_t boundsPoseVersion_ = 0;  // No pose has version 0.

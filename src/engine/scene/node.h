@@ -99,7 +99,6 @@ class Node final : public Tracked {
   void SetRotation(Quat rotation);
   void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
   void SetPose(Vec3 position, Quat rotation);
-  void LookAt(Vec3 point, Vec3 up = kUp);
 
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }

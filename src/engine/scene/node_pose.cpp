@@ -38,11 +38,6 @@ void Node::SetPose(Vec3 position, Quat rotation) {
   SetRotation(rotation);
 }
 
-void Node::LookAt(Vec3 point, Vec3 up) {
-  const Vec3 direction = Normalized(point - Position());
-  if (direction != kZero) SetRotation(LookRotation(direction, up));
-}
-
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
   Vec3 point = (parent_ ? parent_->InverseTransformPoint(world) : world) - localPosition_;
   if (localRotation_ != kNoRotation) point = glm::conjugate(localRotation_) * point;

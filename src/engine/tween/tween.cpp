@@ -20,15 +20,6 @@ void Finish(TweenState& state) {
   state.dead = true;
 }
 
-template <class F>
-void ForTweensOf(const Tracked* target, F visit) {
-  const auto& playing = Global<PlayingTweens>();
-  for (std::size_t i = 0, count = playing.size(); target && i < count; ++i) {
-    TweenState* state = playing[i].get();
-    if (state && (state->target == target || state->owner == target)) visit(*state);
-  }
-}
-
 // Moves them out first, because what their callbacks captured may use tweens as it dies.
 void DropDead(PlayingTweens& playing) {
   PlayingTweens dead;
@@ -80,11 +71,6 @@ Tween Tween::SetOwner(const Tracked* owner) const {
   return *this;
 }
 
-Tween Tween::OnStart(Action callback) const {
-  if (state_) state_->onStart = std::move(callback);
-  return *this;
-}
-
 Tween Tween::OnUpdate(Action callback) const {
   if (state_) state_->onUpdate = std::move(callback);
   return *this;
@@ -96,18 +82,7 @@ Tween Tween::OnComplete(Action callback) const {
 }
 
 bool Tween::IsActive() const { return state_ && state_->IsAlive(); }
-bool Tween::IsPlaying() const { return IsActive() && !state_->paused; }
-float Tween::TimeScale() const { return state_ ? state_->timeScale : 1; }
 float Tween::Duration() const { return state_ ? state_->duration : 0; }
-float Tween::Elapsed() const { return state_ ? state_->elapsed : 0; }
-
-void Tween::Pause() const {
-  if (state_) state_->paused = true;
-}
-
-void Tween::Play() const {
-  if (state_) state_->paused = false;
-}
 
 void Tween::Kill() const {
   if (state_) state_->dead = true;
@@ -159,18 +134,12 @@ Sequence Sequence::InsertCallback(float at, Action callback) const {
   return *this;
 }
 
-void KillTweensOf(const Tracked* target) {
-  ForTweensOf(target, [](TweenState& state) { state.dead = true; });
-}
-
-void CompleteTweensOf(const Tracked* target) { ForTweensOf(target, Finish); }
-
 void StepTweens() {
   auto& playing = Global<PlayingTweens>();
   // One that a callback makes begins with the next frame.
   for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
     TweenState* state = playing[i].get();
-    if (!state || !state->IsAlive() || state->paused) continue;
+    if (!state || !state->IsAlive()) continue;
     const float delta = state->unscaled ? FrameTime::UnscaledDelta() : FrameTime::Delta();
     Advance(*state, state->elapsed + delta * state->timeScale);
   }

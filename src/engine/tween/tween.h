@@ -36,22 +36,17 @@ class Tween {
   Tween SetOwner(const Tracked* owner) const;
 
   // Each replaces the callback given before.
-  Tween OnStart(Action callback) const;
   Tween OnUpdate(Action callback) const;
   Tween OnComplete(Action callback) const;
 
   bool IsActive() const;
-  bool IsPlaying() const;
-  float TimeScale() const;
+  bool IsPlaying() const { return IsActive(); }
   // Of one loop.
   float Duration() const;
-  float Elapsed() const;
 
-  void Pause() const;
-  void Play() const;
   // Stops it where it is; no callback runs.
   void Kill() const;
-  // Jumps to the end and runs the callbacks still due. An endless tween is only killed.
+  // Jumps to the end and runs the callbacks still due. One without an end is only killed.
   void Complete() const;
 
  protected:
@@ -78,10 +73,6 @@ class Sequence : public Tween {
   Sequence Insert(float at, Tween tween) const;
   Sequence InsertCallback(float at, Action callback) const;
 };
-
-// Every tween that was made for this target or given this owner.
-void KillTweensOf(const Tracked* target);
-void CompleteTweensOf(const Tracked* target);
 
 // Advances all tweens by the frame's time, oldest first.
 void StepTweens();

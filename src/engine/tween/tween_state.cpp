@@ -35,10 +35,7 @@ void TweenState::Add(Entry entry) {
 void TweenState::AdvanceTo(float time) {
   elapsed = time;
   if (time < delay) return;
-  if (!std::exchange(started_, true)) {
-    CallCopy(onStart);
-    if (begin && IsAlive()) apply_ = begin();
-  }
+  if (!std::exchange(started_, true) && begin) apply_ = begin();
 
   const bool finished = time >= TotalLength();
   const int loop = finished ? loops - 1 : duration > 0 ? TruncToInt((time - delay) / duration) : 0;

@@ -33,7 +33,6 @@ class TweenState : public Tracked {
   Handle<const Tracked> target;
   Handle<const Tracked> owner;
   std::function<Tween::Apply()> begin;
-  Action onStart;
   Action onUpdate;
   Action onComplete;
   Ease ease = Ease::OutQuad;
@@ -45,7 +44,6 @@ class TweenState : public Tracked {
   float elapsed = 0;
   float lastAppendedAt = 0;
   bool unscaled = false;
-  bool paused = false;
   bool finishing = false;
   bool dead = false;
 

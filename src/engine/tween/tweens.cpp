@@ -38,14 +38,6 @@ Tween OneAxis(Node* node, Property<Vec3> property, Axis axis, float to, float du
   return Value(node, get, set, to, duration);
 }
 
-Tween Turn(Node* node, Property<Quat> property, Quat to, float duration) {
-  if (!node) return {};
-  return Tween::Make(node, duration, [=]() -> Tween::Apply {
-    const Quat from = (node->*property.get)();
-    return [=](float t) { (node->*property.set)(glm::slerp(from, to, t)); };
-  });
-}
-
 void FaceAlong(Node& node, const Polyline& line, float t, const PathOptions& options) {
   // At the very end there is nothing ahead, so it keeps the heading of the last stretch.
   const float ahead = std::min(t + *options.lookAhead, 1.f);
@@ -86,10 +78,12 @@ Tween Scale(Node* node, Axis axis, float to, float duration) {
   return OneAxis(node, kScale, axis, to, duration);
 }
 
-Tween Rotate(Node* node, Quat to, float duration) { return Turn(node, kRotation, to, duration); }
-
-Tween LocalRotate(Node* node, Quat to, float duration) {
-  return Turn(node, kLocalRotation, to, duration);
+Tween Rotate(Node* node, Quat to, float duration) {
+  if (!node) return {};
+  return Tween::Make(node, duration, [=]() -> Tween::Apply {
+    const Quat from = node->Rotation();
+    return [=](float t) { node->SetRotation(glm::slerp(from, to, t)); };
+  });
 }
 
 Tween LocalRotateBy(Node* node, Vec3 degrees, float duration) {

@@ -6,14 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/axis.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
 
 namespace millrace {
 
 class Node;
-
-enum class Axis { X, Y, Z };
 
 namespace tween {
 
@@ -38,7 +37,6 @@ Tween Scale(Node* node, float to, float duration);
 Tween Scale(Node* node, Axis axis, float to, float duration);
 // The shorter way round.
 Tween Rotate(Node* node, Quat to, float duration);
-Tween LocalRotate(Node* node, Quat to, float duration);
 // Adds Euler angles, which may be many whole turns.
 Tween LocalRotateBy(Node* node, Vec3 degrees, float duration);
 

@@ -84,11 +84,8 @@ std::vector<UiHit> UiPointer::RaycastAll(Vec2 screen) {
 
 bool UiPointer::IsOverUi() { return IsOverUi(Input::PointerPosition()); }
 
-bool UiPointer::OwnsPress() { return Global<UiPointer>().ownsPress_; }
-
 void UiPointer::Dispatch() {
   UiPointer& self = Global<UiPointer>();
-  if (!Input::PointerHeld() && !Input::PointerReleased()) self.ownsPress_ = false;
   const Vec2 position = Input::PointerPosition();
   const bool moved = std::exchange(self.lastPosition_, position) != position;
   if (!moved && !Input::PointerPressed() && !Input::PointerReleased() && Input::Scroll() == 0) {
@@ -115,7 +112,6 @@ void UiPointer::Hover(Node* hit) {
 }
 
 void UiPointer::Press(Node* hit, Vec2 position) {
-  ownsPress_ = hit != nullptr;
   pressPosition_ = position;
   dragging_ = false;
   scrollArea_ = Receiver<ScrollArea>(hit);

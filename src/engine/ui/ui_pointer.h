@@ -25,8 +25,6 @@ class UiPointer {
   // Whether anything of the interface is at this pixel, or under the pointer.
   static bool IsOverUi(Vec2 screen) { return !RaycastAll(screen).empty(); }
   static bool IsOverUi();
-  // From a press that hit the interface up to and including the frame of its release.
-  static bool OwnsPress();
 
   // A step of the frame.
   static void Dispatch();
@@ -44,7 +42,6 @@ class UiPointer {
   Handle<ScrollArea> scrollArea_;
   Vec2 lastPosition_{0};
   Vec2 pressPosition_{0};
-  bool ownsPress_ = false;
   bool dragging_ = false;
 };
 

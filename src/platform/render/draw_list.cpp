@@ -15,12 +15,8 @@ void DrawList::Add(const Model& model) {
   if (!model.GetMesh() || !view_.frustum.Intersects(model.WorldBounds())) return;
   const Instance look{
       .tint = model.tint, .textureOffset = model.TextureOffset(), .glow = model.unlit ? 1.f : 0.f};
-  const auto add = [&](const Mat4& matrix) {
-    Add(model.GetMesh(), model.billboard ? FacingViewer(matrix) : matrix, look);
-  };
   const Mat4& matrix = model.GetNode().WorldMatrix();
-  if (model.Copies().empty()) add(matrix);
-  for (const Mat4& copy : model.Copies()) add(matrix * copy);
+  Add(model.GetMesh(), model.billboard ? FacingViewer(matrix) : matrix, look);
 }
 
 void DrawList::Add(const ParticleSystem& system) {

@@ -80,6 +80,13 @@ std::vector<std::string> GlProgram::Samplers2D() const {
   return names;
 }
 
+void SetTextureSampling(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void SetFloatAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset,
                        GLuint divisor) {
   glEnableVertexAttribArray(location);

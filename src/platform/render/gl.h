@@ -79,6 +79,9 @@ void FillBuffer(GLenum target, GLuint buffer, const std::vector<T>& values, GLen
   glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), usage);
 }
 
+// Gives the bound texture that filter both ways, and edges that do not wrap.
+void SetTextureSampling(GLint filter);
+
 // Enables an attribute of the bound vertex array that reads floats from the bound array buffer.
 void SetFloatAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset,
                        GLuint divisor = 0);

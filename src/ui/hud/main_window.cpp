@@ -1,23 +1,12 @@
 #include "ui/hud/main_window.h"
 
 #include "economy/factory/factory_mgr.h"
-#include "recycle/factory_recycle_module.h"
 #include "ui/hud/bottom_panel_proxy.h"
 #include "ui/hud/part_buttons_proxy.h"
 #include "ui/hud/top_panel_proxy.h"
 #include "ui/rewards/fly_reward_proxy.h"
 
 namespace millrace {
-namespace {
-
-std::optional<PartButtonsProxy::Park> FindPark() {
-  const FactoryRecycleModule* park = FactoryRecycleModule::Current();
-  if (!park || !park->IsModuleUnlocked()) return std::nullopt;
-  const Handle<Node> affordable = park->TryGetGoldUpgradeableTarget();
-  return {{affordable ? affordable : park->ParkRootTransform(), park->HasGoldUpgradeableItem()}};
-}
-
-}  // namespace
 
 const RegisterComponent<MainWindow> kMainWindow;
 
@@ -30,7 +19,7 @@ void MainWindow::InitCtrl() {
   }
   topPanelProxy_ = std::make_unique<TopPanelProxy>(GetNode());
   bottomPanelProxy_ = std::make_unique<BottomPanelProxy>(GetNode());
-  partButtonsProxy_ = std::make_unique<PartButtonsProxy>(GetNode(), FindPark);
+  partButtonsProxy_ = std::make_unique<PartButtonsProxy>(GetNode());
 }
 
 void MainWindow::InitMsg() {

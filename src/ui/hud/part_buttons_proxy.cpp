@@ -6,6 +6,7 @@
 #include "economy/factory/floor_offer.h"
 #include "engine/core/frame_time.h"
 #include "foundation/nq_tools.h"
+#include "recycle/factory_recycle_module.h"
 #include "ui/widgets/controls.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/factory_view.h"
@@ -29,6 +30,20 @@ Handle<Node> HouseRoot() {
   return house ? house->houseRoot : nullptr;
 }
 
+// Null unless the current factory's park is usable.
+const FactoryRecycleModule* UnlockedPark() {
+  const FactoryRecycleModule* park = FactoryRecycleModule::Current();
+  return park && park->IsModuleUnlocked() ? park : nullptr;
+}
+
+// What can be upgraded in the park, or else its root.
+Handle<Node> ParkTarget() {
+  const FactoryRecycleModule* park = UnlockedPark();
+  if (!park) return nullptr;
+  const Handle<Node> affordable = park->TryGetGoldUpgradeableTarget();
+  return affordable ? affordable : park->ParkRootTransform();
+}
+
 bool HasMainAreaUpgradeableObject() {
   if (const auto* house = CurrentHouse(); house && house->HasUpgradeableObject()) return true;
   const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
@@ -43,9 +58,8 @@ bool IsOnScreen(const Node* target) {
 
 }  // namespace
 
-PartButtonsProxy::PartButtonsProxy(const Node& window, ParkSource findPark)
-    : findPark_(std::move(findPark)),
-      btnPart1_(window.Require<PointerTarget>("Root/Bottom/btn_part1")),
+PartButtonsProxy::PartButtonsProxy(const Node& window)
+    : btnPart1_(window.Require<PointerTarget>("Root/Bottom/btn_part1")),
       btnPart2_(window.Require<PointerTarget>("Root/Bottom/btn_part2")),
       btnPart1Sign_(window.Require("Root/Bottom/btn_part1/sign")),
       btnPart2Sign_(window.Require("Root/Bottom/btn_part2/sign")) {}
@@ -63,11 +77,11 @@ void PartButtonsProxy::Bind(Bindings& bindings) {
 }
 
 void PartButtonsProxy::Refresh() {
-  const std::optional<Park> park = FindPark();
-  isRecycleModuleUnlocked_ = park.has_value();
+  const FactoryRecycleModule* park = UnlockedPark();
+  isRecycleModuleUnlocked_ = park != nullptr;
   NQTools::SetExpandActive(btnPart1Sign_, park && HasMainAreaUpgradeableObject());
-  NQTools::SetExpandActive(btnPart2Sign_, park && park->hasGoldUpgradeableItem);
-  RefreshPartButtonVisibility(park);
+  NQTools::SetExpandActive(btnPart2Sign_, park && park->HasGoldUpgradeableItem());
+  RefreshPartButtonVisibility();
 }
 
 void PartButtonsProxy::Update() {
@@ -75,12 +89,13 @@ void PartButtonsProxy::Update() {
     return;
   nextPartButtonVisibilityCheckTime_ =
       FrameTime::UnscaledNow() + PART_BUTTON_VISIBILITY_CHECK_INTERVAL;
-  RefreshPartButtonVisibility(FindPark());
+  RefreshPartButtonVisibility();
 }
 
-void PartButtonsProxy::RefreshPartButtonVisibility(const std::optional<Park>& park) {
-  SetShown(btnPart1_, park && !IsOnScreen(HouseRoot()));
-  SetShown(btnPart2_, park && !IsOnScreen(park->target));
+void PartButtonsProxy::RefreshPartButtonVisibility() {
+  const bool hasPark = UnlockedPark() != nullptr;
+  SetShown(btnPart1_, hasPark && !IsOnScreen(HouseRoot()));
+  SetShown(btnPart2_, hasPark && !IsOnScreen(ParkTarget()));
 }
 
 void PartButtonsProxy::OnBtnPart1Click() {
@@ -88,8 +103,8 @@ void PartButtonsProxy::OnBtnPart1Click() {
 }
 
 void PartButtonsProxy::OnBtnPart2SignClick() {
-  if (const auto park = FindPark(); park && park->target) {
-    CameraViewMgr::Instance().LookAtTarget(park->target->Position());
+  if (const Handle<Node> target = ParkTarget()) {
+    CameraViewMgr::Instance().LookAtTarget(target->Position());
   }
 }
 

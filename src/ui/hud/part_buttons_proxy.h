@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "ui/framework/bindings.h"
 
 namespace millrace {
@@ -11,26 +8,17 @@ namespace millrace {
 // each shows while its place is off the screen, with a badge if there is something to buy there.
 class PartButtonsProxy : public Tracked {
  public:
-  struct Park {
-    Handle<Node> target;  // What can be upgraded there, or else the park's root.
-    bool hasGoldUpgradeableItem = false;
-  };
-  // Gives nothing unless the current factory's park is usable.
-  using ParkSource = std::function<std::optional<Park>()>;
-
-  explicit PartButtonsProxy(const Node& window, ParkSource findPark = {});
+  explicit PartButtonsProxy(const Node& window);
 
   void Bind(Bindings& bindings);
   void Refresh();
   void Update();
 
  private:
-  std::optional<Park> FindPark() const { return findPark_ ? findPark_() : std::nullopt; }
-  void RefreshPartButtonVisibility(const std::optional<Park>& park);
+  void RefreshPartButtonVisibility();
   void OnBtnPart1Click();
   void OnBtnPart2SignClick();
 
-  ParkSource findPark_;
   Handle<PointerTarget> btnPart1_;
   Handle<PointerTarget> btnPart2_;
   Handle<Node> btnPart1Sign_;

@@ -2,6 +2,7 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "foundation/send.h"
+#include "recycle/factory_recycle_module.h"
 #include "ui/floors/new_floor_window.h"
 #include "ui/tutorial/guide_window.h"
 #include "ui/tutorial/side_tutorial.h"
@@ -17,6 +18,12 @@ constexpr Vec2 RECYCLE_MODULE_UNLOCK_MASK_SIZE{360, 360};
 constexpr std::string_view kMainWindow = "MainWindow";
 
 int CurWorldID() { return FactoryMgr::Instance().CurWorldID(); }
+
+// Of the park in view, while that offers one.
+Handle<Node> UnlockButton() {
+  const FactoryRecycleModule* park = FactoryRecycleModule::Current();
+  return park ? park->TryGetUnlockButtonTransform() : nullptr;
+}
 
 bool IsNewFloorShown() { return WindowMgr::Instance().IsOpen(TypeName<NewFloorWindow>()); }
 

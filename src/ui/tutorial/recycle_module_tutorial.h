@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "engine/scene/node.h"
@@ -12,12 +11,6 @@ namespace millrace {
 // first time it also holds the game until the park's unlock button is tapped.
 class RecycleModuleTutorial : public Tracked {
  public:
-  // Gives the unlock button of the park in view, while that offers one.
-  using FindButton = std::function<Handle<Node>()>;
-
-  explicit RecycleModuleTutorial(FindButton findUnlockButton)
-      : findUnlockButton_(std::move(findUnlockButton)) {}
-
   void Init();
   // Lets the player go, and stops listening.
   void Clear();
@@ -37,9 +30,7 @@ class RecycleModuleTutorial : public Tracked {
   void TryBeginRecycleModuleTutorial();
   void BeginRecycleModuleSideTutorialLock(Node& button);
   void FinishRecycleModuleSideTutorial();
-  Handle<Node> UnlockButton() const { return findUnlockButton_ ? findUnlockButton_() : nullptr; }
 
-  FindButton findUnlockButton_;
   std::optional<int> pendingWorldID_;
   bool hasRetryTask_ = false;
   std::optional<Lock> lock_;

@@ -2,18 +2,12 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "foundation/local_save.h"
-#include "recycle/factory_recycle_module.h"
 #include "ui/house/upgrade_house_window.h"
 #include "ui/tutorial/guide_window.h"
 #include "world/camera/camera_view_mgr.h"
 
 namespace millrace {
 namespace {
-
-Handle<Node> FindParkUnlockButton() {
-  const FactoryRecycleModule* park = FactoryRecycleModule::Current();
-  return park ? park->TryGetUnlockButtonTransform() : nullptr;
-}
 
 // A damaged save may have lost its step, and the steps cannot be followed in a grown factory.
 bool HasOutgrownTheTutorial() {
@@ -31,8 +25,6 @@ Task ShowTheYardAfterTheHouseWindow() {
 }
 
 }  // namespace
-
-TutorialMgr::TutorialMgr() : recycleModuleTutorial_(FindParkUnlockButton) {}
 
 void TutorialMgr::Init() {
   recycleModuleTutorial_.Init();

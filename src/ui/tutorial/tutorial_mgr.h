@@ -15,8 +15,6 @@ class TutorialMgr : public Singleton<TutorialMgr> {
  public:
   static constexpr std::string_view kSaveKey = "NQ_TUTORIAL_ID";
 
-  TutorialMgr();
-
   // Starts the tutorial, or takes it up again from before the saved step.
   void Init();
   // Ends the recycle park's tutorial for this run.

@@ -90,9 +90,7 @@ TEST_F(PointerTest, AButtonShrinksWhileHeldAndClicksOnlyWhenReleasedOnIt) {
   Drag({0, 0}, {200, 0}, 10);
   EXPECT_FLOAT_EQ(button->DrawnScale(), button->pressedScale);
   Point({200, 0}, false);
-  EXPECT_TRUE(UiPointer::OwnsPress());
   RunFor(0.5f);
-  EXPECT_FALSE(UiPointer::OwnsPress());
   EXPECT_EQ(button->DrawnScale(), 1);
   EXPECT_EQ(releases, 1);
   EXPECT_THAT(clicks, IsEmpty());

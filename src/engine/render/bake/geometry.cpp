@@ -142,12 +142,7 @@ Vec3 Geometry::NormalOf(const Face& face) const {
   return Length(area) > 0 ? glm::normalize(area) : kUp;
 }
 
-Bounds Geometry::GetBounds() const {
-  if (corners.empty()) return {};
-  Bounds bounds{corners[0].position, corners[0].position};
-  for (const Corner& corner : corners) bounds.Include(corner.position);
-  return bounds;
-}
+Bounds Geometry::GetBounds() const { return Bounds::Around(corners, &Corner::position); }
 
 std::shared_ptr<const Mesh> Geometry::ToMesh() const {
   std::vector<Vertex> vertices;

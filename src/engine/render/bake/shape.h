@@ -4,12 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/axis.h"
 #include "engine/render/bake/geometry.h"
 #include "engine/resources/fields.h"
 
 namespace millrace {
-
-BOOST_DEFINE_ENUM_CLASS(Axis, X, Y, Z)
 
 // One of the primitives of docs/models.md: it reads its own fields of a part, and makes its faces
 // round the y axis.

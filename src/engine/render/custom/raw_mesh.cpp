@@ -27,10 +27,7 @@ std::vector<std::uint32_t> RawMesh::Triangles() const {
   return all;
 }
 
-void RawMesh::RecalculateBounds() {
-  bounds = vertices.empty() ? Bounds{} : Bounds{vertices[0], vertices[0]};
-  for (const Vec3 vertex : vertices) bounds.Include(vertex);
-}
+void RawMesh::RecalculateBounds() { bounds = Bounds::Around(vertices); }
 
 void Read(const Yaml& yaml, std::shared_ptr<const RawMesh>& mesh) {
   const auto baked = Read<MeshSource>(yaml).Get();

@@ -51,10 +51,7 @@ void GpuDataTexture::Bind(const DataTexture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, red ? GL_R8 : GL_RGBA8, texture.Size().x, texture.Size().y, 0,
                red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.AppliedBytes().data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetTextureSampling(filter);
 }
 
 void GpuDataBuffer::Bind(const DataBuffer& buffer, GLuint location) {
