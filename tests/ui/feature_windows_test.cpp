@@ -75,7 +75,7 @@ TEST_F(FeatureWindowsTest, TheWindowOfOneCEOShowsTheSkillsAndSellsLevelsUpToTheL
           repeat 2 tap BG/btnHire
           expect pref:Diamond == 88
           expect text:btnHire/txtCount == Max)");
-  EXPECT_EQ(Play("print \"text:BG/Text (2)\""), "Profit +25%\nOffline time +25 min\n");
+  EXPECT_EQ(Play("print \"text:BG/Text (2)\""), "Profit +25%\nOffline time +50 min\n");
 }
 
 }  // namespace
