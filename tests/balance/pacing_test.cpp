@@ -16,7 +16,7 @@
 #include "support/game_test.h"
 #include "ui/floors/new_floor_window.h"
 
-// How fast the shipped tables let a player get on. The disabled cases assert nothing and take
+// How fast the shipped tables let a player get on. The surveys assert nothing and take
 // minutes: they are the runs of scripts/balance.
 
 namespace millrace {
