@@ -5,7 +5,7 @@
 #include "economy/factory/factory_mgr.h"
 #include "engine/resources/resources.h"
 #include "engine/store/prefs.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace::bench {
 namespace {

@@ -7,7 +7,7 @@
 #include "bench_game.h"
 #include "benchmarks.h"
 #include "economy/factory/factory_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "measure.h"
 #include "play/driver/failure.h"
 

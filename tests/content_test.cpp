@@ -7,7 +7,7 @@
 #include "engine/resources/palette.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/sprite.h"
 #include "foundation/tables/ref_data_mgr.h"
 #include "services/sdk_bundle_settings.h"
 #include "support/engine_test.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/names.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "foundation/co_delegator.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

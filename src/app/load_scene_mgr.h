@@ -4,7 +4,7 @@
 
 #include "app/game_state_mgr.h"
 #include "engine/core/task.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

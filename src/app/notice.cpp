@@ -1,8 +1,8 @@
 #include "app/notice.h"
 
 #include "engine/resources/template.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 
 namespace millrace {
 

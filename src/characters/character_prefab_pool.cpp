@@ -1,7 +1,7 @@
 #include "characters/character_prefab_pool.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 

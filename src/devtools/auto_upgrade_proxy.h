@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 
 namespace millrace {
 

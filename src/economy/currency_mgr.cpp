@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/tables/ref_enums.h"
 
 namespace millrace {

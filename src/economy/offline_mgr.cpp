@@ -2,7 +2,7 @@
 
 #include "economy/boosts/boost_mgr.h"
 #include "economy/ceos/ceo_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/shell.h"
 #include "foundation/time_mgr.h"
 

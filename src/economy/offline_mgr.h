@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/saved.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

@@ -1,6 +1,6 @@
 #include "economy/rate_mgr.h"
 
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/shell.h"
 #include "services/zq_rate_mgr.h"
 

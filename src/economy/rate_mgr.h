@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/listening_singleton.h"
-#include "foundation/payload.h"
+#include "foundation/messages/payload.h"
+#include "foundation/singletons/listening_singleton.h"
 
 namespace millrace {
 

@@ -6,7 +6,7 @@
 #include "economy/factory/factory_mgr.h"
 #include "economy/missions/mission_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/shell.h"
 
 namespace millrace {

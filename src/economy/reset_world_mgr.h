@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/saved.h"
-#include "foundation/listening_singleton.h"
+#include "foundation/singletons/listening_singleton.h"
 
 namespace millrace {
 

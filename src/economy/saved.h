@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/math.h"
-#include "foundation/local_save.h"
+#include "engine/math/math.h"
+#include "foundation/save/local_save.h"
 
 namespace millrace {
 

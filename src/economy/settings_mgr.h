@@ -2,7 +2,7 @@
 
 #include "economy/saved.h"
 #include "engine/core/host.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "foundation/text/system_language.h"
 
 namespace millrace {

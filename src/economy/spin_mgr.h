@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 #include "foundation/tables/ref_rows.h"
 
 namespace millrace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/task.h"
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 
 namespace millrace {
 

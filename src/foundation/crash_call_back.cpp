@@ -3,7 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "foundation/local_save.h"
+#include "foundation/save/local_save.h"
 
 namespace millrace {
 

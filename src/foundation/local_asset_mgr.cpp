@@ -6,7 +6,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/sprite.h"
 
 namespace millrace {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

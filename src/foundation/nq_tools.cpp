@@ -9,8 +9,8 @@
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/ui_pointer.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_pointer.h"
 #include "foundation/local_asset_mgr.h"
 
 namespace millrace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/core/math.h"
-#include "engine/core/random.h"
+#include "engine/math/math.h"
+#include "engine/math/random.h"
 
 namespace millrace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/node.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

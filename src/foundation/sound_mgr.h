@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/audio_source.h"
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 
 namespace millrace {
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/core/frame_time.h"
-#include "foundation/local_save.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
+#include "foundation/save/local_save.h"
 #include "foundation/tables/ref_enums.h"
 
 namespace millrace {

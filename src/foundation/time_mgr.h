@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/date_time.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/tables/ref_rows.h"
 
 namespace millrace {

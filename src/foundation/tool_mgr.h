@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

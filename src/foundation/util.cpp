@@ -1,8 +1,8 @@
 #include "foundation/util.h"
 
 #include "engine/core/log.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/local_asset_mgr.h"
 #include "foundation/text/lang_proxy.h"
 

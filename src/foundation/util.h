@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/core/color.h"
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
+#include "engine/math/color.h"
 #include "engine/scene/node.h"
 
 namespace millrace {

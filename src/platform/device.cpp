@@ -8,7 +8,7 @@
 #include <random>
 
 #include "engine/core/host.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "platform/render/gl.h"
 
 namespace millrace {

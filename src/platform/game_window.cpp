@@ -3,7 +3,7 @@
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/frame.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/sprite.h"
 #include "platform/render/ui/sprite_surface.h"
 #include "platform/sdl_audio.h"
 

@@ -2,7 +2,7 @@
 
 #include "economy/boosts/boost_mgr.h"
 #include "economy/factory/factory_info.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 

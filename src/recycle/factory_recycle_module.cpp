@@ -2,8 +2,8 @@
 
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
+#include "foundation/messages/send.h"
 #include "foundation/nq_tools.h"
-#include "foundation/send.h"
 #include "recycle/factory_recycle_module_context.h"
 #include "recycle/factory_recycle_module_visual_controller.h"
 #include "recycle/intake/queue_path_member.h"

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/scene/node.h"
-#include "foundation/payload.h"
+#include "foundation/messages/payload.h"
 #include "recycle/upgrades/recycle_balance_estimate.h"
 
 namespace millrace {

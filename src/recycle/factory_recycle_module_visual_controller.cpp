@@ -1,8 +1,8 @@
 #include "recycle/factory_recycle_module_visual_controller.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
+#include "foundation/messages/send.h"
 #include "foundation/nq_tools.h"
-#include "foundation/send.h"
 #include "recycle/factory_recycle_module_context.h"
 #include "recycle/park_save_key.h"
 

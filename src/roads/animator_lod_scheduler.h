@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

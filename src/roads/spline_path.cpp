@@ -1,6 +1,6 @@
 #include "roads/spline_path.h"
 
-#include "engine/core/polyline.h"
+#include "engine/math/polyline.h"
 
 namespace millrace {
 namespace {

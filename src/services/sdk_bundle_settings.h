@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
 #include "engine/core/names.h"
+#include "engine/math/color.h"
 
 namespace millrace {
 class Fields;

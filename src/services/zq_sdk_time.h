@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/date_time.h"
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 
 namespace millrace::Veltro {
 

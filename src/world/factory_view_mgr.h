@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/task.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

@@ -3,8 +3,8 @@
 #include "app/load_scene_mgr.h"
 #include "economy/offline_mgr.h"
 #include "engine/resources/resources.h"
-#include "foundation/local_save.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
+#include "foundation/save/local_save.h"
 #include "support/game_test.h"
 
 namespace millrace {

@@ -8,7 +8,7 @@
 #include "economy/factory/build_info.h"
 #include "economy/factory/factory_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 namespace {

@@ -9,7 +9,7 @@
 #include "economy/missions/mission_mgr.h"
 #include "economy/research/upgrade_mgr.h"
 #include "engine/core/frame_time.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/tables/ref_data_mgr.h"
 #include "foundation/time_mgr.h"
 #include "foundation/tool_mgr.h"

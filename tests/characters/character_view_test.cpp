@@ -8,8 +8,8 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "support/engine_test.h"
 
 namespace millrace {

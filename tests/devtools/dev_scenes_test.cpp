@@ -7,8 +7,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/model.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/overlay.h"
-#include "engine/ui/text.h"
 #include "support/game_test.h"
 
 namespace millrace {

@@ -5,7 +5,7 @@
 #include "economy/init_economy.h"
 #include "economy/research/upgrade_mgr.h"
 #include "engine/core/format.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/sprite.h"
 #include "foundation/local_asset_mgr.h"
 #include "foundation/tables/ref_data_mgr.h"
 #include "foundation/tool_mgr.h"

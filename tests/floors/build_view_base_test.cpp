@@ -1,5 +1,5 @@
 #include "engine/store/prefs.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "support/yard_test.h"
 
 namespace millrace {

@@ -2,7 +2,7 @@
 
 #include "floors/board_press/build_view_4.h"
 #include "floors/furniture/build_view_5.h"
-#include "foundation/local_save.h"
+#include "foundation/save/local_save.h"
 #include "support/station_test.h"
 #include "world/river/factory_drop_in_river_proxy.h"
 #include "world/river/rigid_wood_mono_view.h"

@@ -2,10 +2,10 @@
 
 #include "economy/factory/build_info_2.h"
 #include "engine/anim/animator.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "floors/machines/wood_machine_view_2.h"
 #include "floors/stations/build_view_2.h"
-#include "foundation/local_save.h"
+#include "foundation/save/local_save.h"
 #include "support/station_test.h"
 #include "world/river/factory_drop_in_river_proxy.h"
 #include "world/river/rigid_wood_mono_view.h"

@@ -1,6 +1,6 @@
 // All five stations together, interrupted while they are built and while they work.
 
-#include "foundation/local_save.h"
+#include "foundation/save/local_save.h"
 #include "support/station_test.h"
 
 namespace millrace {

@@ -1,6 +1,6 @@
 #include "engine/core/host.h"
-#include "engine/ui/text.h"
-#include "foundation/local_save.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/save/local_save.h"
 #include "foundation/tables/d2_table_mgr.h"
 #include "foundation/tables/ref_rows.h"
 #include "foundation/text/language_mgr.h"

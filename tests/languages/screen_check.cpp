@@ -6,10 +6,10 @@
 #include "engine/core/host.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/pointer_target.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/pointer_target.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "foundation/text/system_language.h"
 
 namespace millrace {

@@ -6,7 +6,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "services/sdk_bundle_settings.h"
 
 namespace millrace {

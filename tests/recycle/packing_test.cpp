@@ -1,6 +1,6 @@
 // The parts of the park that work on numbers and bare nodes.
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "recycle/intake/grid_storage_3d.h"
 #include "recycle/intake/queue_path.h"
 #include "recycle/storage/factory_recycle_module_stored_wood_index.h"

@@ -3,7 +3,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/format.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "recycle/factory_recycle_module.h"
 #include "recycle/intake/queue_path_member.h"
 #include "recycle/upgrades/factory_recycle_balance_estimator.h"

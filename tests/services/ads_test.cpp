@@ -1,4 +1,4 @@
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ads_handler.h"
 #include "services/ads/score/ad_behavior_score_service.h"

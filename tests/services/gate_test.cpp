@@ -1,9 +1,9 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/resources/resources.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "services/ads/ad_manager.h"
 #include "services/core/main_thread_dispatcher.h"
 #include "services/gate/age_signals_mgr.h"

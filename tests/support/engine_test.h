@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "engine/scene/node.h"
 #include "support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "support/engine_test.h"
 
 namespace millrace {

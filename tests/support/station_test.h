@@ -7,7 +7,7 @@
 #include "economy/factory/build_info.h"
 #include "economy/factory/factory_mgr.h"
 #include "floors/stations/station_view.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "support/yard_test.h"
 
 namespace millrace {

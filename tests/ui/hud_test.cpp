@@ -5,15 +5,15 @@
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "foundation/send.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/messages/send.h"
 #include "support/game_test.h"
+#include "ui/effects/show_tip_mgr.h"
+#include "ui/effects/show_tip_text_proxy.h"
 #include "ui/hud/main_window.h"
 #include "ui/toast/msg_tip_window.h"
 #include "ui/widgets/click_proxy.h"
-#include "ui/widgets/show_tip_mgr.h"
-#include "ui/widgets/show_tip_text_proxy.h"
 
 namespace millrace {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "support/foundation_test.h"
+#include "ui/effects/anim_text.h"
 #include "ui/framework/ui_root_two_d.h"
 #include "ui/toast/msg_tip_window.h"
-#include "ui/widgets/anim_text.h"
 
 namespace millrace {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "floors/build_view_base.h"
 #include "floors/harvest/truck_view_base.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "support/game_test.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/factory_view_mgr.h"

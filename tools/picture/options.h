@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

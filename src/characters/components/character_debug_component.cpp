@@ -4,7 +4,7 @@
 
 #include "characters/character_view.h"
 #include "engine/resources/template.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 
 namespace millrace {
 

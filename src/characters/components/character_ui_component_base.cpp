@@ -4,7 +4,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/scene/camera.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace millrace {
 

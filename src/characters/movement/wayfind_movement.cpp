@@ -4,7 +4,7 @@
 #include "characters/movement/character_move_component.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/nav/local_avoidance.h"
 #include "engine/nav/path_agent.h"
 #include "engine/nav/path_requester.h"

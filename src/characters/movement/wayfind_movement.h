@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

@@ -7,7 +7,7 @@
 #include "economy/factory/factory_info.h"
 #include "economy/factory/factory_mgr.h"
 #include "engine/particles/particle_system.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "world/factory_view.h"
 
 namespace millrace {

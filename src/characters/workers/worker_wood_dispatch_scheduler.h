@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

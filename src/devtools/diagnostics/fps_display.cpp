@@ -4,8 +4,8 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/host.h"
 #include "engine/resources/fields.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/overlay.h"
-#include "engine/ui/text.h"
 
 namespace millrace {
 namespace {

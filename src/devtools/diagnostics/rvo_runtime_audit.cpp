@@ -6,7 +6,7 @@
 #include "engine/nav/path_requester.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
 
 namespace millrace {
 namespace {

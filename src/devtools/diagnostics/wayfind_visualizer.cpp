@@ -2,7 +2,7 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/custom/immediate.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
 
 namespace millrace {
 namespace {

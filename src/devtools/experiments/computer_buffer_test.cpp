@@ -1,7 +1,7 @@
 #include "devtools/experiments/computer_buffer_test.h"
 
 #include "engine/core/host.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/resources/fields.h"
 
 namespace millrace {

@@ -1,7 +1,7 @@
 #include "devtools/meshes/custom_line_renderer.h"
 
 #include "engine/core/log.h"
-#include "engine/core/polyline.h"
+#include "engine/math/polyline.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/node.h"
 

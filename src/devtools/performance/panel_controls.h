@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/image.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
+#include "engine/ui/graphics/image.h"
 
 namespace millrace {
 

@@ -2,7 +2,7 @@
 
 #include "economy/currency_mgr.h"
 #include "engine/particles/particle_system.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "ui/framework/ui_root_two_d.h"
 
 namespace millrace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace millrace {

@@ -6,8 +6,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/pointer_target.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/pointer_target.h"
+#include "engine/ui/graphics/text.h"
 
 namespace millrace {
 namespace {

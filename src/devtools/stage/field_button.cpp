@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/fields.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
 
 namespace millrace {
 

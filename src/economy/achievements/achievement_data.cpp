@@ -1,7 +1,7 @@
 #include "economy/achievements/achievement_data.h"
 
 #include "economy/achievements/achievement_info.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

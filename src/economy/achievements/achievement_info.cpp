@@ -1,6 +1,6 @@
 #include "economy/achievements/achievement_info.h"
 
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

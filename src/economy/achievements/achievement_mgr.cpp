@@ -2,7 +2,7 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "economy/factory/world_factories.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "economy/achievements/achievement_info.h"
-#include "foundation/listening_singleton.h"
-#include "foundation/payload.h"
+#include "foundation/messages/payload.h"
+#include "foundation/singletons/listening_singleton.h"
 
 namespace millrace {
 

@@ -2,7 +2,7 @@
 
 #include "economy/ads/ad_type.h"
 #include "engine/core/event.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

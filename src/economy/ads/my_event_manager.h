@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/sdk/event_value.h"
 
 namespace millrace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "economy/ads/ad_type.h"
-#include "foundation/listening_singleton.h"
+#include "foundation/singletons/listening_singleton.h"
 
 namespace millrace {
 

@@ -1,7 +1,7 @@
 #include "economy/boosts/boost_info.h"
 
 #include "economy/boosts/boost_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

@@ -3,7 +3,7 @@
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/format.h"
 #include "engine/core/frame_time.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

@@ -6,7 +6,7 @@
 
 #include "economy/boosts/boost_info.h"
 #include "economy/boosts/boost_timer.h"
-#include "foundation/listening_singleton.h"
+#include "foundation/singletons/listening_singleton.h"
 
 namespace millrace {
 

@@ -2,7 +2,7 @@
 
 #include "economy/boosts/boost_mgr.h"
 #include "engine/core/frame_time.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/time_mgr.h"
 
 namespace millrace {

@@ -1,7 +1,7 @@
 #include "economy/ceos/ceo_info.h"
 
 #include "economy/currency_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

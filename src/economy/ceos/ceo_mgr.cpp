@@ -2,7 +2,7 @@
 
 #include "economy/currency_mgr.h"
 #include "economy/weighted_draw.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

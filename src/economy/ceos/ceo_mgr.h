@@ -4,7 +4,7 @@
 #include <map>
 
 #include "economy/ceos/ceo_info.h"
-#include "foundation/listening_singleton.h"
+#include "foundation/singletons/listening_singleton.h"
 
 namespace millrace {
 

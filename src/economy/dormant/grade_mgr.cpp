@@ -1,6 +1,6 @@
 #include "economy/dormant/grade_mgr.h"
 
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

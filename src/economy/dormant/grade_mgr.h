@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/saved.h"
-#include "foundation/payload.h"
-#include "foundation/singleton.h"
+#include "foundation/messages/payload.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

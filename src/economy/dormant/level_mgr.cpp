@@ -1,6 +1,6 @@
 #include "economy/dormant/level_mgr.h"
 
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

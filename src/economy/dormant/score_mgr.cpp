@@ -1,6 +1,6 @@
 #include "economy/dormant/score_mgr.h"
 
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/tables/ref_enums.h"
 
 namespace millrace {

@@ -2,7 +2,7 @@
 
 #include "economy/currency_mgr.h"
 #include "engine/core/date_time.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

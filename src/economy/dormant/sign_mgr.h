@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "foundation/tables/ref_rows.h"
 
 namespace millrace {

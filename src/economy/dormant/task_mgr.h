@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/listening_singleton.h"
-#include "foundation/payload.h"
+#include "foundation/messages/payload.h"
+#include "foundation/singletons/listening_singleton.h"
 #include "foundation/tables/ref_rows.h"
 
 namespace millrace {

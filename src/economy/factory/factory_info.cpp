@@ -6,7 +6,7 @@
 #include "economy/factory/floor_format_proxy.h"
 #include "economy/offline_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

@@ -6,7 +6,7 @@
 #include "economy/research/upgrade_mgr.h"
 #include "engine/core/date_time.h"
 #include "engine/core/frame_time.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

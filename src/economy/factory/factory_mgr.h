@@ -6,8 +6,8 @@
 
 #include "economy/factory/factory_info.h"
 #include "economy/saved.h"
-#include "foundation/listening_singleton.h"
-#include "foundation/payload.h"
+#include "foundation/messages/payload.h"
+#include "foundation/singletons/listening_singleton.h"
 
 namespace millrace {
 

@@ -3,7 +3,7 @@
 #include "economy/business_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factory/factory_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/shell.h"
 
 namespace millrace {

@@ -6,7 +6,7 @@
 
 #include "economy/factory/factory_info.h"
 #include "engine/core/frame_time.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

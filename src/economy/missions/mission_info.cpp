@@ -4,7 +4,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/missions/mission_mgr.h"
 #include "engine/text/text_key.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

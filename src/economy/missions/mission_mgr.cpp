@@ -2,7 +2,7 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/date_time.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/tool_mgr.h"
 
 namespace millrace {

@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "economy/missions/mission_info.h"
-#include "foundation/listening_singleton.h"
-#include "foundation/payload.h"
+#include "foundation/messages/payload.h"
+#include "foundation/singletons/listening_singleton.h"
 
 namespace millrace {
 

@@ -6,7 +6,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/factory/floor_info.h"
 #include "economy/research/upgrade_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/text/ref_language.h"
 
 namespace millrace {

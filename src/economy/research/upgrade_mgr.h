@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/research/upgrade_info.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

@@ -5,7 +5,7 @@
 #include "economy/dormant/task_mgr.h"
 #include "economy/factory/factory_mgr.h"
 #include "economy/shop/shop_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/shell.h"
 #include "foundation/tool_mgr.h"
 

@@ -1,7 +1,7 @@
 #include "economy/shop/shop_mgr.h"
 
-#include "foundation/local_save.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
+#include "foundation/save/local_save.h"
 
 namespace millrace {
 

@@ -4,7 +4,7 @@
 #include "economy/research/upgrade_mgr.h"
 #include "economy/tips/tip_mgr.h"
 #include "engine/core/frame_time.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 
 namespace millrace {
 

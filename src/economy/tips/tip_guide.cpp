@@ -4,7 +4,7 @@
 #include "economy/research/upgrade_mgr.h"
 #include "economy/tips/tip_mgr.h"
 #include "engine/core/frame_time.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "foundation/tool_mgr.h"
 
 namespace millrace {

@@ -1,7 +1,7 @@
 #include "economy/tips/tip_info.h"
 
 #include <fmt/format.h>
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

@@ -2,7 +2,7 @@
 
 #include "economy/tips/tip_gift.h"
 #include "economy/tips/tip_guide.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

@@ -1,6 +1,6 @@
 #include "engine/anim/animation.h"
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

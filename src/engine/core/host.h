@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/global.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

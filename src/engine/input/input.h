@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/global.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

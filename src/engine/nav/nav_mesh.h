@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/core/task.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

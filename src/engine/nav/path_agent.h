@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/polyline.h"
+#include "engine/math/polyline.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/component.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/render/mesh_source.h"
 #include "engine/scene/component.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/axis.h"
-#include "engine/core/math.h"
+#include "engine/math/axis.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace millrace {

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
 #include "engine/core/names.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

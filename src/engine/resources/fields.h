@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
 #include "engine/core/names.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 #include "engine/resources/yaml.h"
 
 namespace millrace {

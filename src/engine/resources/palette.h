@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/color.h"
+#include "engine/math/color.h"
 
 namespace millrace {
 

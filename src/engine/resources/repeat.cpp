@@ -1,6 +1,6 @@
 #include "engine/resources/repeat.h"
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/resources/fields.h"
 
 namespace millrace {

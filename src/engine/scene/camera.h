@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace millrace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 

@@ -1,6 +1,6 @@
 #include "engine/spline/spline_curve.h"
 
-#include "engine/core/polyline.h"
+#include "engine/math/polyline.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/node.h"
 

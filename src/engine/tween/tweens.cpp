@@ -1,6 +1,6 @@
 #include "engine/tween/tweens.h"
 
-#include "engine/core/polyline.h"
+#include "engine/math/polyline.h"
 #include "engine/scene/node.h"
 
 namespace millrace::tween {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/axis.h"
-#include "engine/core/math.h"
+#include "engine/math/axis.h"
+#include "engine/math/math.h"
 #include "engine/tween/tween.h"
 
 namespace millrace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/roster.h"
 #include "engine/resources/fields.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 
 namespace millrace {
 namespace {

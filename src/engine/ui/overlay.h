@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

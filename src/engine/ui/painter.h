@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/text_layout.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace millrace {
 

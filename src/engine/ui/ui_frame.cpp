@@ -2,9 +2,9 @@
 
 #include "engine/core/roster.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/ui_pointer.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/overlay.h"
-#include "engine/ui/ui_pointer.h"
 
 namespace millrace {
 

@@ -1,7 +1,7 @@
 #include "floors/board_press/wood_machine_view_4.h"
 
 #include "engine/core/delete_later.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "floors/board_press/build_view_4.h"
 #include "floors/furniture/build_view_5.h"

@@ -1,6 +1,6 @@
 #include "floors/furniture/build_view5_build_area.h"
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "floors/stations/products.h"
 
 namespace millrace {

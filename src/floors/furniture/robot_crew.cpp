@@ -1,7 +1,7 @@
 #include "floors/furniture/robot_crew.h"
 
 #include "engine/core/frame_time.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "floors/build_view_base.h"
 
 namespace millrace {

@@ -4,7 +4,7 @@
 #include "economy/factory/truck_info.h"
 #include "engine/core/frame_time.h"
 #include "floors/harvest/truck_view_base.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 namespace {

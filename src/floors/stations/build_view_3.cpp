@@ -1,6 +1,6 @@
 #include "floors/stations/build_view_3.h"
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "floors/furniture/build_view_5.h"
 #include "floors/machines/wood_core_machine_view_base.h"
 #include "world/factory_view.h"

@@ -1,7 +1,7 @@
 #include "foundation/text/lang_proxy.h"
 
-#include "engine/ui/text.h"
-#include "foundation/send.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/messages/send.h"
 #include "foundation/text/ref_language.h"
 
 namespace millrace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/host.h"
 #include "engine/text/text_language.h"
-#include "foundation/local_save.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
+#include "foundation/save/local_save.h"
 #include "foundation/text/ref_language.h"
 
 namespace millrace {

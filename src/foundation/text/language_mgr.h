@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "foundation/text/system_language.h"
 
 namespace millrace {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

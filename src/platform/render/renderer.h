@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "platform/render/gl.h"
 #include "platform/render/quality.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/frame_time.h"
 #include "engine/resources/template.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 
 namespace millrace::Veltro {
 

@@ -2,7 +2,7 @@
 
 #include "engine/resources/template.h"
 #include "engine/store/prefs.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 namespace millrace::Veltro {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/polyline.h"
+#include "engine/math/polyline.h"
 #include "recycle/intake/queue_path_member.h"
 
 namespace millrace {

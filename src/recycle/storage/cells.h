@@ -3,7 +3,7 @@
 // Platforms and truck beds are packed in whole cells. Sizes are divided in float on purpose: in
 // double, 0.55 / 0.11 would round up to 6 and 2 / 0.2 down to 9.
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

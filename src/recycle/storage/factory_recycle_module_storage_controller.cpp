@@ -2,9 +2,9 @@
 
 #include "engine/core/frame_time.h"
 #include "foundation/co_delegator.h"
-#include "foundation/local_save_list.h"
+#include "foundation/messages/send.h"
 #include "foundation/object_pool.h"
-#include "foundation/send.h"
+#include "foundation/save/local_save_list.h"
 #include "recycle/factory_recycle_module_context.h"
 #include "recycle/park_save_key.h"
 #include "recycle/wood_kinds.h"

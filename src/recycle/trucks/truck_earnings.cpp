@@ -3,7 +3,7 @@
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/frame_time.h"
 #include "recycle/upgrades/factory_recycle_balance_estimator.h"
-#include "ui/widgets/show_tip_mgr.h"
+#include "ui/effects/show_tip_mgr.h"
 
 namespace millrace {
 

@@ -2,8 +2,8 @@
 
 #include "economy/currency_mgr.h"
 #include "engine/particles/particle_system.h"
+#include "foundation/messages/send.h"
 #include "foundation/nq_tools.h"
-#include "foundation/send.h"
 #include "recycle/factory_recycle_module_context.h"
 #include "recycle/park_save_key.h"
 #include "recycle/upgrades/factory_recycle_balance_estimator.h"

@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/camera.h"
-#include "engine/ui/ui_pointer.h"
+#include "engine/ui/controls/ui_pointer.h"
 
 namespace millrace {
 

@@ -1,6 +1,6 @@
 #include "recycle/upgrades/upgrade_entry_runtime_data.h"
 
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/nq_tools.h"
 #include "recycle/upgrades/park_tap.h"
 

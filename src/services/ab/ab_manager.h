@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/ab/ab_allocation.h"
 #include "services/ab/ab_test_overrides.h"
 #include "services/ab/i_remote_config_provider.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 
 namespace millrace::Veltro {
 

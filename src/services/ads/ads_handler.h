@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 #include "services/sdk/mediation_sdk.h"
 
 namespace millrace::Veltro {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/sdk/mediation_sdk.h"
 
 namespace millrace::Veltro {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/sdk/mediation_sdk.h"
 
 namespace millrace::Veltro {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/sdk/mediation_sdk.h"
 
 namespace millrace::Veltro {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/analytics/ad_revenue_thresholds.h"
 #include "services/sdk/app_analytics_sdk.h"
 #include "services/sdk/mediation_sdk.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 
 namespace millrace::Veltro {
 

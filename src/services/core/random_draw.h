@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/global.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "services/core/ticks.h"
 
 namespace millrace::Veltro {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/task.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/gate/age_signals_result.h"
 
 namespace millrace::Veltro {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/sdk/consent_sdk.h"
 
 namespace millrace::Veltro {

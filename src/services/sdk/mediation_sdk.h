@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/core/names.h"
+#include "engine/math/color.h"
 #include "services/sdk/event_value.h"
 
 namespace millrace::Veltro {

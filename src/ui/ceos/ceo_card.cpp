@@ -1,7 +1,7 @@
 #include "ui/ceos/ceo_card.h"
 
 #include "economy/ceos/ceo_info.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/shell.h"
 #include "foundation/text/ref_language.h"
 #include "foundation/util.h"

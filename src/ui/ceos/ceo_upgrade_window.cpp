@@ -1,7 +1,7 @@
 #include "ui/ceos/ceo_upgrade_window.h"
 
 #include "economy/ceos/ceo_info.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"

@@ -1,7 +1,7 @@
 #include "ui/ceos/ceo_window.h"
 
 #include "economy/ceos/ceo_mgr.h"
-#include "engine/ui/scroll_area.h"
+#include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/nq_tools.h"
 #include "foundation/tool_mgr.h"

@@ -1,7 +1,7 @@
 #include "ui/dormant/sign_item_view.h"
 
 #include "economy/dormant/sign_mgr.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
 #include "foundation/nq_tools.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"

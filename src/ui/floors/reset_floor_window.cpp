@@ -2,8 +2,8 @@
 
 #include "economy/ads/my_ad_manager.h"
 #include "economy/factory/floor_info.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/text/ref_language.h"
 #include "foundation/util.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/pointer_target.h"
-#include "foundation/send.h"
+#include "engine/ui/controls/pointer_target.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

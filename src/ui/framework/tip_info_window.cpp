@@ -1,7 +1,7 @@
 #include "ui/framework/tip_info_window.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 
 namespace millrace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singleton_mono_behavior.h"
+#include "foundation/singletons/singleton_mono_behavior.h"
 #include "ui/framework/window_info.h"
 
 namespace millrace {

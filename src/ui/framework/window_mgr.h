@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/names.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "ui/framework/mask_item_view.h"
 
 namespace millrace {

@@ -1,7 +1,7 @@
 #include "ui/goals/achievement_view.h"
 
 #include "economy/achievements/achievement_data.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/nq_tools.h"
 #include "foundation/util.h"
 #include "ui/goals/achievement_window.h"

@@ -2,7 +2,7 @@
 
 #include "economy/achievements/achievement_mgr.h"
 #include "economy/ads/my_ad_manager.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/nq_tools.h"
 #include "ui/widgets/pad_scale.h"
 

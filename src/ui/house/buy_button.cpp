@@ -2,7 +2,7 @@
 
 #include "economy/currency_mgr.h"
 #include "engine/text/text_key.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/nq_tools.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"

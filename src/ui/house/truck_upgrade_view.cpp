@@ -2,8 +2,8 @@
 
 #include "economy/factory/truck_info.h"
 #include "economy/settings_mgr.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "floors/harvest/truck_view_base.h"
 #include "foundation/nq_tools.h"
 #include "foundation/shell.h"

@@ -2,8 +2,8 @@
 
 #include "economy/factory/factory_info.h"
 #include "engine/text/text_key.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/util.h"
 #include "ui/tutorial/tutorial_mgr.h"
 

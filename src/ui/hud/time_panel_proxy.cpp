@@ -2,7 +2,7 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/frame_time.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/nq_tools.h"
 #include "foundation/tool_mgr.h"
 #include "ui/widgets/controls.h"

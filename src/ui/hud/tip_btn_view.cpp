@@ -2,8 +2,8 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "economy/tips/tip_gift.h"
-#include "engine/ui/image.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/util.h"
 #include "ui/tips/gold_item_window.h"
 #include "ui/tips/tip_gift_window.h"

@@ -1,13 +1,13 @@
 #include "ui/hud/top_data_window.h"
 
 #include "economy/currency_mgr.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/tool_mgr.h"
+#include "ui/effects/fx_coin_proxy.h"
 #include "ui/settings/setting_window.h"
 #include "ui/shop/shop_window.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "ui/widgets/controls.h"
-#include "ui/widgets/fx_coin_proxy.h"
 
 namespace millrace {
 namespace {

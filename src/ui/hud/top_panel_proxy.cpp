@@ -2,7 +2,7 @@
 
 #include "economy/boosts/boost_mgr.h"
 #include "economy/factory/factory_mgr.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/nq_tools.h"
 #include "foundation/text/ref_language.h"
 #include "foundation/tool_mgr.h"

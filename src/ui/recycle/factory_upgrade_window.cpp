@@ -2,7 +2,7 @@
 
 #include "economy/ads/my_ad_manager.h"
 #include "economy/factory/factory_mgr.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "recycle/factory_recycle_module.h"
 #include "recycle/upgrades/factory_recycle_module_upgrade_controller.h"
 #include "services/ads/ad_manager.h"

@@ -1,7 +1,7 @@
 #include "ui/recycle/factory_upgrade_window_animation_controller.h"
 
 #include "foundation/co_delegator.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "ui/recycle/factory_upgrade_window.h"
 #include "world/camera/camera_view_mgr.h"
 

@@ -1,8 +1,8 @@
 #include "ui/recycle/upgrade_option_view.h"
 
 #include "economy/currency_mgr.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/nq_tools.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"

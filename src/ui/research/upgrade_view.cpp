@@ -2,8 +2,8 @@
 
 #include "economy/ads/my_ad_manager.h"
 #include "economy/research/upgrade_info.h"
-#include "engine/ui/image.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/nq_tools.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"

@@ -1,7 +1,7 @@
 #include "ui/research/upgrade_window.h"
 
 #include "economy/research/upgrade_mgr.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/nq_tools.h"
 #include "ui/widgets/free_ads.h"
 #include "ui/widgets/pad_scale.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "ui/framework/bindings.h"

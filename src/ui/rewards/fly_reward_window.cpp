@@ -9,7 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/text/text_key.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/widgets/controls.h"

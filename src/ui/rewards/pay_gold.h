@@ -2,7 +2,7 @@
 
 #include "economy/currency_mgr.h"
 #include "engine/scene/node.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 
 namespace millrace {
 

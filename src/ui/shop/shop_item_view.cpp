@@ -1,7 +1,7 @@
 #include "ui/shop/shop_item_view.h"
 
 #include "economy/shop/shop_mgr.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
 
 namespace millrace {
 

@@ -4,7 +4,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/spin_mgr.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/nq_tools.h"
 #include "foundation/tool_mgr.h"
 #include "ui/widgets/controls.h"

@@ -2,7 +2,7 @@
 
 #include "economy/ads/my_ad_manager.h"
 #include "economy/tips/tip_gift.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/tool_mgr.h"
 #include "foundation/util.h"
 #include "ui/rewards/pay_gold.h"

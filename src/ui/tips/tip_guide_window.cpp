@@ -2,8 +2,8 @@
 
 #include "economy/tips/tip_guide.h"
 #include "engine/core/log.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/util.h"
 #include "ui/research/upgrade_window.h"
 #include "ui/shop/shop_window.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/frame_time.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/util.h"
 #include "ui/toast/msg_tip_window.h"
 

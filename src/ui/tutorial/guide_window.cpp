@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "economy/factory/factory_mgr.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/nq_tools.h"
 #include "foundation/util.h"
 #include "ui/house/upgrade_house_window.h"

@@ -1,7 +1,7 @@
 #include "ui/tutorial/recycle_module_tutorial.h"
 
 #include "economy/factory/factory_mgr.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "recycle/factory_recycle_module.h"
 #include "ui/floors/new_floor_window.h"
 #include "ui/tutorial/guide_window.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
-#include "foundation/payload.h"
+#include "foundation/messages/payload.h"
 
 namespace millrace {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/local_save.h"
+#include "foundation/save/local_save.h"
 
 namespace millrace {
 

@@ -1,7 +1,7 @@
 #include "ui/tutorial/tutorial_mgr.h"
 
 #include "economy/factory/factory_mgr.h"
-#include "foundation/local_save.h"
+#include "foundation/save/local_save.h"
 #include "ui/house/upgrade_house_window.h"
 #include "ui/tutorial/guide_window.h"
 #include "world/camera/camera_view_mgr.h"

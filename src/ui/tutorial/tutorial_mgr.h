@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "ui/tutorial/recycle_module_tutorial.h"
 #include "ui/tutorial/tutorial_status.h"
 

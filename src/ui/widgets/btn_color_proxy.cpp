@@ -1,7 +1,7 @@
 #include "ui/widgets/btn_color_proxy.h"
 
 #include "engine/resources/fields.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace millrace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/color.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace millrace {

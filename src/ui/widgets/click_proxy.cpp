@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/camera.h"
-#include "engine/ui/ui_pointer.h"
+#include "engine/ui/controls/ui_pointer.h"
 #include "world/camera/camera_view_mgr.h"
 
 namespace millrace {

@@ -1,7 +1,7 @@
 #include "ui/widgets/item_info_view.h"
 
 #include "economy/shop/shop_item_info.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
 #include "foundation/nq_tools.h"
 #include "ui/widgets/controls.h"
 

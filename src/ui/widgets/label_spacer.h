@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace millrace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "engine/ui/recycling_list.h"
-#include "engine/ui/scroll_area.h"
+#include "engine/ui/controls/recycling_list.h"
+#include "engine/ui/controls/scroll_area.h"
 
 namespace millrace {
 

@@ -4,7 +4,7 @@
 #include "economy/currency_mgr.h"
 #include "engine/core/log.h"
 #include "engine/resources/fields.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/nq_tools.h"
 #include "foundation/time_mgr.h"
 #include "foundation/util.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
-#include "engine/ui/ui_pointer.h"
+#include "engine/ui/controls/ui_pointer.h"
 
 namespace millrace::Veltro::ZQCamera::CameraTool {
 namespace {

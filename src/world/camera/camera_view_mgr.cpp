@@ -4,7 +4,7 @@
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "foundation/send.h"
+#include "foundation/messages/send.h"
 #include "ui/framework/ui_root_two_d.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_controller.h"

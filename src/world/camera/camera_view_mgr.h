@@ -4,7 +4,7 @@
 
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 
 namespace millrace {
 

@@ -1,6 +1,6 @@
 #include "world/logs/drop_item_base.h"
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/tween/tweens.h"
 
 namespace millrace {

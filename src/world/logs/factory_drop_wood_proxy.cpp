@@ -2,7 +2,7 @@
 
 #include "characters/workers/worker_view.h"
 #include "engine/core/frame_time.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/nav/nav_mesh.h"
 #include "foundation/object_pool.h"
 #include "world/factory_view.h"

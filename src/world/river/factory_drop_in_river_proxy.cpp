@@ -1,7 +1,7 @@
 #include "world/river/factory_drop_in_river_proxy.h"
 
 #include "engine/core/frame_time.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/object_pool.h"
 #include "foundation/view/trans_data.h"
 #include "world/river/rigid_wood_mono_view.h"

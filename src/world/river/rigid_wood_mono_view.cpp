@@ -7,7 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/fields.h"
-#include "ui/widgets/show_tip_mgr.h"
+#include "ui/effects/show_tip_mgr.h"
 #include "world/river/factory_drop_in_river_proxy.h"
 #include "world/river/rigid_wood_physics_optimizer.h"
 

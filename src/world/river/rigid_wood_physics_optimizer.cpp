@@ -1,6 +1,6 @@
 #include "world/river/rigid_wood_physics_optimizer.h"
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/fields.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

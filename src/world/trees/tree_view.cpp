@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/tween/tweens.h"
 #include "foundation/nq_tools.h"
 #include "foundation/object_pool.h"

@@ -4,7 +4,7 @@
 
 #include "characters/workers/drop_wood_target_switch_context.h"
 #include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

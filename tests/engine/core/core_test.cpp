@@ -1,9 +1,9 @@
 #include "engine/core/event.h"
 #include "engine/core/frame_time.h"
-#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/core/task.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "support/engine_test.h"
 
 namespace millrace {

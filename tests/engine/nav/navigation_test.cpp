@@ -1,6 +1,6 @@
-#include "engine/core/polyline.h"
-#include "engine/core/random.h"
 #include "engine/frame.h"
+#include "engine/math/polyline.h"
+#include "engine/math/random.h"
 #include "engine/nav/local_avoidance.h"
 #include "engine/nav/path_agent.h"
 #include "engine/nav/path_requester.h"

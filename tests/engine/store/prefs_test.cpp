@@ -7,8 +7,8 @@
 #include <csignal>
 #include <fstream>
 
-#include "engine/core/random.h"
 #include "engine/frame.h"
+#include "engine/math/random.h"
 #include "engine/store/save_file.h"
 #include "support/engine_test.h"
 

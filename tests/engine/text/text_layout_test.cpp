@@ -3,7 +3,7 @@
 #include "engine/resources/palette.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_language.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "support/engine_test.h"
 
 namespace millrace {

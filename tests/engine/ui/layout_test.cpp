@@ -1,8 +1,8 @@
 #include "engine/core/host.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "support/engine_test.h"
 

@@ -1,8 +1,8 @@
 #include "engine/core/host.h"
 #include "engine/input/input.h"
-#include "engine/ui/button.h"
-#include "engine/ui/recycling_list.h"
-#include "engine/ui/ui_pointer.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/recycling_list.h"
+#include "engine/ui/controls/ui_pointer.h"
 #include "support/engine_test.h"
 
 namespace millrace {

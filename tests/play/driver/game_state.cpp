@@ -2,7 +2,7 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/host.h"
-#include "engine/ui/ui_pointer.h"
+#include "engine/ui/controls/ui_pointer.h"
 #include "ui/framework/window_mgr.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_view_mgr.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace::play {
 

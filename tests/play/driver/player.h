@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/scene/node.h"
 #include "play/driver/session.h"
 

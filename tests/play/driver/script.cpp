@@ -6,7 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/graphics_info.h"
 #include "engine/store/prefs.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "play/driver/failure.h"
 #include "play/driver/scene_path.h"
 #include "play/driver/unsafe_area_shade.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace::play {
 

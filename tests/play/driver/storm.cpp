@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/pointer_target.h"
+#include "engine/ui/controls/pointer_target.h"
 #include "play/driver/auditor.h"
 #include "play/driver/failure.h"
 #include "play/driver/game_state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "play/driver/player.h"
 #include "play/driver/session.h"
 

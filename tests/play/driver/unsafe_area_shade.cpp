@@ -4,7 +4,7 @@
 
 #include "engine/core/host.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/dimmer.h"
+#include "engine/ui/graphics/dimmer.h"
 
 namespace millrace::play {
 

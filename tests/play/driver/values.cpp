@@ -6,7 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "play/driver/failure.h"
 #include "play/driver/game_state.h"
 #include "play/driver/scene_path.h"

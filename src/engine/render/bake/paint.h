@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/render/bake/geometry.h"
 
 namespace millrace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/axis.h"
+#include "engine/math/axis.h"
 #include "engine/render/bake/geometry.h"
 #include "engine/resources/fields.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/polyline.h"
+#include "engine/math/polyline.h"
 #include "engine/render/bake/shape.h"
 
 namespace millrace {

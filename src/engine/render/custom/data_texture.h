@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/resources/palette.h"
 #include "engine/text/font.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/sprite.h"
 #include "platform/render/ui/distance_field.h"
 #include "platform/render/ui/sprite_surface.h"
 

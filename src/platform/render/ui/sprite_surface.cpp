@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/graphics/sprite.h"
 
 namespace millrace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace millrace {
 

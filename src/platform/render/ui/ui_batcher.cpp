@@ -3,7 +3,7 @@
 #include <glm/gtc/packing.hpp>
 
 #include "engine/core/host.h"
-#include "engine/ui/model_preview.h"
+#include "engine/ui/graphics/model_preview.h"
 
 namespace millrace {
 namespace {

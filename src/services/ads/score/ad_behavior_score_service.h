@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singleton.h"
+#include "foundation/singletons/singleton.h"
 #include "services/ads/score/ad_behavior_profile_data.h"
 #include "services/sdk/mediation_sdk.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "services/sdk_bundle.h"
 
 namespace millrace::Veltro {

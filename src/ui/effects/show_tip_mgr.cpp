@@ -1,0 +1,55 @@
+#include "ui/effects/show_tip_mgr.h"
+
+#include <fmt/format.h>
+
+#include "economy/boosts/boost_mgr.h"
+#include "engine/core/log.h"
+#include "foundation/object_pool.h"
+#include "foundation/tool_mgr.h"
+#include "ui/effects/show_tip_text_proxy.h"
+#include "world/camera/camera_view_mgr.h"
+
+namespace millrace {
+namespace {
+
+// Of the viewport, on both axes: a text that starts just outside may still drift in.
+constexpr Vec2 ShowTextViewRange{-0.2f, 1.2f};
+constexpr float kGainTextScale = 3;
+
+}  // namespace
+
+void ShowTipMgr::ShowText(Vec3 position, std::string text, float scale, Color color,
+                          float duration) {
+  if (!CameraViewMgr::Instance().IsWorldPointInView(position, ShowTextViewRange,
+                                                    ShowTextViewRange)) {
+    return;
+  }
+  const Handle<Node> object = ObjectPool::Instance().Get("Particle", "coinCount", false);
+  if (!object) return Log::Error("无法创建文本对象，请检查预制体路径是否正确");
+  const Handle<ShowTipTextProxy> proxy = object->GetOrAdd<ShowTipTextProxy>();
+  activeTexts_.push_back(proxy);
+  proxy->Play(position, std::move(text), scale, color, duration);
+}
+
+void ShowTipMgr::ShowGain(Vec3 position, double gain) {
+  ShowText(position, "+" + ToolMgr::ACNum(gain) + BoostMgr::Instance().GetBoostMulDes(),
+           kGainTextScale);
+}
+
+void ShowTipMgr::ShowNumber(Vec3 position, int number, float duration) {
+  ShowText(position, std::to_string(number), 1, kTemplateColor, duration);
+}
+
+void ShowTipMgr::ShowNumberWithSign(Vec3 position, int number, float duration) {
+  ShowText(position, fmt::format("{:+}", number), 1, kTemplateColor, duration);
+}
+
+void ShowTipMgr::RecycleText(ShowTipTextProxy* text) {
+  if (std::erase(activeTexts_, text) > 0 && text) ObjectPool::Instance().Recycle(&text->GetNode());
+}
+
+void ShowTipMgr::ClearAllTexts() {
+  while (!activeTexts_.empty()) RecycleText(activeTexts_.back());
+}
+
+}  // namespace millrace
