@@ -82,10 +82,10 @@ class ParkTest : public YardTest {
 
 TEST_F(ParkTest, AFullPlatformSurvivesRestartsAndVisitsAtEveryLength) {
   StartPark(TwoFactories() + "set string Gold 1e22");
-  for (int level = 0; level <= 12; ++level) {
+  for (int level = 0; level <= 14; ++level) {
     if (level > 0) Play("look PlatformRoot/btn/*\ntap PlatformRoot/btn/*");
     Fill();
-    const int logs = 80 + 20 * level;
+    const int logs = 40 + 20 * level;
     ASSERT_EQ(Stored(), logs);
 
     Park().ClearData();
@@ -113,7 +113,7 @@ TEST_F(ParkTest, ADamagedSaveIsCutToWhatLiesOnThePlatform) {
     int logs;
     std::size_t errors;
   } cases[] = {
-      {Logs(500), 80, 0},
+      {Logs(500), 40, 0},
       {R"({"target":[{"woodKey":"wood_0","count":3},{"woodKey":"wood_0","count":4}]})", 7, 0},
       {R"({"target":[null,{"woodKey":"","count":2},{"woodKey":"wood_1","count":-1},)"
        R"({"woodKey":"../WorkerBase","count":2},{"woodKey":"wood_0","count":5}]})",
@@ -137,7 +137,7 @@ TEST_F(ParkTest, ADamagedSaveIsCutToWhatLiesOnThePlatform) {
   Store("wood_1");
   Step(5);
   EXPECT_EQ(Save(),
-            R"({"target":[{"woodKey":"wood_0","count":79},{"woodKey":"wood_1","count":1}]})");
+            R"({"target":[{"woodKey":"wood_0","count":39},{"woodKey":"wood_1","count":1}]})");
 }
 
 TEST_F(ParkTest, ALockedParkIsHiddenAndLeavesItsSaveAlone) {
@@ -149,7 +149,7 @@ TEST_F(ParkTest, ALockedParkIsHiddenAndLeavesItsSaveAlone) {
 }
 
 TEST_F(ParkTest, TrucksPayForEachLogAndComeAgainWhileThePlatformStaysFull) {
-  StartPark(Level("WALL_", 2) + Level("", 12) + Level("WOOD_PROFIT_", 7));
+  StartPark(Level("WALL_", 2) + Level("", 14) + Level("WOOD_PROFIT_", 7));
   const double coin = Coin();
   Fill();
   ASSERT_TRUE(RunUntil([] { return TruckCount() == 6; }, 4));
@@ -175,7 +175,7 @@ TEST_F(ParkTest, APlatformThatWasLeftFullIsServedAtOnceOnReturn) {
   StartPark(Level("WALL_", 1) + TwoFactories());
   const auto isServed = [this] {
     return RunUntil([] { return TruckCount() == 3; }, 4) &&
-           RunUntil([] { return TruckCount() == 0; }, 10) && Stored() < 40;
+           RunUntil([] { return TruckCount() == 0; }, 10) && Stored() < 20;
   };
   Fill();
   Play("restart\nstart");
@@ -192,10 +192,10 @@ TEST_F(ParkTest, LeavingDuringTheLoadingPaysForWhatWasTaken) {
   StartPark(Level("WALL_", 1));
   const double coin = Coin();
   Fill();
-  ASSERT_TRUE(RunUntil([this] { return Stored() <= 70; }, 10));
+  ASSERT_TRUE(RunUntil([this] { return Stored() <= 30; }, 10));
   const int left = Stored();
   Factory().ClearData();
-  EXPECT_NEAR(Coin() - coin, (80 - left) * Rewards::GetFactorySingleWoodReward(1), 1);
+  EXPECT_NEAR(Coin() - coin, (40 - left) * Rewards::GetFactorySingleWoodReward(1), 1);
   EXPECT_EQ(LocalSave::GetString(kStorageKey), Logs(left));
   Step();
   EXPECT_EQ(Count("TempFlyPool/*"), 0);
