@@ -108,7 +108,8 @@ TEST_P(ParkIncomeSoak, EachTrackSellsMoreLogs) {
   EXPECT_GT(income(25), 1.15 * income(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ParkIncomeSoak, testing::ValuesIn(kParks), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, ParkIncomeSoak, testing::ValuesIn(kParks),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace millrace
