@@ -54,6 +54,8 @@ void UpgradeHouseWindow::InitMsg() {
   bindings.Messages({SendType::RefreshTruckUpgradeView, SendType::GoldChange, SendType::FloorUnlock,
                      SendType::ShowNextWorld},
                     this, &UpgradeHouseWindow::RefreshView);
+  // The buttons to the other factories lie beside the window on a wide screen.
+  bindings.Message(SendType::FactoryChange, this, &UpgradeHouseWindow::CloseWindow);
 }
 
 void UpgradeHouseWindow::OnOpen() {
