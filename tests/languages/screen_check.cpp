@@ -15,7 +15,11 @@
 namespace millrace {
 namespace {
 
-constexpr float kSmallestReadable = 20;  // In units of the design.
+// In units of the design. A label in the world is seen larger or smaller with the camera's zoom.
+constexpr float kSmallestReadable = 22;
+constexpr float kSmallestReadableInTheWorld = 20;
+constexpr float kShrinkSlack = 0.05f;  // A label that shrinks to fit can land a hair below a size.
+constexpr float kFingertip = 80;
 constexpr float kSlack = 1;
 
 bool Within(Rect inner, Rect outer, int axis) {
@@ -50,9 +54,12 @@ void ScreenCheck::Check(const Text& label, std::string_view language) {
   const auto note = [&](std::string_view fault) {
     Note(node, fault, fmt::format("{} \"{}\"", language, label.GetText()));
   };
+  const Handle<Canvas> canvas = Canvas::Of(node);
+  const bool onScreen = canvas && canvas->mode == CanvasMode::Screen;
+  const float smallest = onScreen ? kSmallestReadable : kSmallestReadableInTheWorld;
   if (label.Overflows() || LeavesItsRow(label)) {
     note("overflows");
-  } else if (size < label.format.size && size < kSmallestReadable) {
+  } else if (size < label.format.size && size < smallest - kShrinkSlack) {
     note("is too small to read");
   }
 }
@@ -65,9 +72,21 @@ void ScreenCheck::Check(const PointerTarget& control, std::string_view language)
   const bool scrolls = node.GetInParents<RectMask>() != nullptr;
   const bool flies = node.Path().find("/FlyReward/") != std::string::npos;
   const Rect safe = Host::Get().safeArea;
-  if (isBackdrop || flies || (Within(box, safe, 0) && (scrolls || Within(box, safe, 1)))) return;
-  Note(node, fmt::format("leaves the safe area at {}x{}", screen.max.x, screen.max.y),
-       std::string(language));
+  if (isBackdrop || flies) return;
+  if (!Within(box, safe, 0) || (!scrolls && !Within(box, safe, 1))) {
+    Note(node, fmt::format("leaves the safe area at {}x{}", screen.max.x, screen.max.y),
+         std::string(language));
+  }
+  // What a finger can hit, with the reach around the rectangle, in units of the design.
+  const Rect local = node.Get<RectTransform>()->LocalRect();
+  const Handle<Canvas> canvas = Canvas::Of(node);
+  if (!canvas || local.Size().x <= 0) return;
+  const float pixelsPerUnit = box.Size().x / local.Size().x;
+  const Vec2 hit = (box.Size() + 2 * control.reach * pixelsPerUnit) / canvas->ScaleFactor();
+  if (std::min(hit.x, hit.y) < kFingertip - kSlack) {
+    Note(node, fmt::format("is smaller than a finger at {}x{}", screen.max.x, screen.max.y),
+         fmt::format("{:.0f}x{:.0f}", hit.x, hit.y));
+  }
 }
 
 void ScreenCheck::FindLatinWords() {

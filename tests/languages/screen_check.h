@@ -15,7 +15,7 @@ class Text;
 class ScreenCheck {
  public:
   // Labels that overflow or have shrunk too far, hidden ones included, and controls outside the
-  // safe area.
+  // safe area or smaller than a finger.
   void FindMisfits(std::string_view language);
   // Shown labels with Latin words, other than the names of languages.
   void FindLatinWords();
