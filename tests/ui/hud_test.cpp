@@ -108,6 +108,8 @@ TEST_F(HudTest, AnOpenPadStaysClearOfTheUnlockButton) {
           resize 540x960
           start
           until count:btnNewFloor == 1 2
+          zoom 10
+          wait 1
           tap FloorUI#3
           wait 2
           expect text:UpgradePad/level/level == Lv1)");
