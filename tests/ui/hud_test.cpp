@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/messages/send.h"
+#include "play/driver/scene_path.h"
 #include "support/game_test.h"
 #include "ui/effects/show_tip_mgr.h"
 #include "ui/effects/show_tip_text_proxy.h"
@@ -95,6 +96,27 @@ TEST_F(TipColumnTest, ATabletShowsTwoInAllAndAGiftPushesAHintOut) {
   StartWithIncome();
   EXPECT_THAT(Offer({Gift, Guide, Guide, Gift, Gift}), ElementsAre(0, 1, 1, 0, 1));
   EXPECT_EQ(Count("Tip/tip"), 2);
+}
+
+TEST_F(HudTest, AnOpenPadStaysClearOfTheUnlockButton) {
+  Play(R"(include steps/open_park.play
+          set int FLOOR_LEVEL_2_1 25
+          set int FLOOR_LEVEL_4_1 25
+          set int FLOOR_LEVEL_5_1 25
+          set int FLOOR_LEVEL_6_1 1
+          set string Gold 1e28
+          resize 540x960
+          start
+          until count:btnNewFloor == 1 2
+          zoom 10
+          wait 1
+          tap FloorUI#3
+          wait 2
+          expect text:UpgradePad/level/level == Lv1)");
+  const auto seen = [](const char* path) {
+    return play::FindOne(path).Get<RectTransform>()->ScreenRect();
+  };
+  EXPECT_LT(seen("UpgradePad/level").max.y, seen("btnNewFloor").min.y);
 }
 
 TEST_F(HudTest, FlyingIconsReachTheirBalanceAndPayNothing) {

@@ -156,6 +156,29 @@ TEST_F(RewardWindowsTest, TheBonusKeepsOneCourseInViewAfterTheMainWindowReopens)
   Play("expect count:FlyReward == 0");
 }
 
+TEST_F(RewardWindowsTest, TheBonusFliesInTheTopHalfAndRestsClearOfTheSideButtons) {
+  // At the design size a unit is a pixel, and the buttons down each side reach 124 in.
+  Play("resize 750x1334\n start\n until count:FlyReward == 1 61");
+  const RectTransform& balloon = *play::FindOne("FlyReward/Button").Get<RectTransform>();
+  const Node& bonus = play::FindOne("FlyReward");
+  float lowest = 1334;
+  int restingFrames = 0;
+  Vec3 last = bonus.Position();
+  for (int frame = 0; frame < 290; ++frame) {  // Until just before it flies away.
+    Play("wait 0.1");
+    const Rect seen = balloon.ScreenRect();
+    lowest = std::min(lowest, seen.min.y);
+    if (bonus.Position() == last) {
+      ++restingFrames;
+      EXPECT_GE(seen.min.x, 124);
+      EXPECT_LE(seen.max.x, 750 - 124);
+    }
+    last = bonus.Position();
+  }
+  EXPECT_GT(restingFrames, 50);
+  EXPECT_GT(lowest, 1334 / 2);
+}
+
 TEST_F(RewardWindowsTest, AHintLeadsToItsWindow) {
   const std::map<TipGuideType, std::string> destinations = {
       {TipGuideType::Research, "UpgradeWindow"},

@@ -25,6 +25,7 @@ void CEOWindow::InitCtrl() {
   bgTrans_ = root.Require("Root/BG");
   hire_ = root.Require("Root/BG/hire");
   txtHireCost_ = root.Require<Text>("Root/BG/hire/btnHire/txtCount");
+  imgHireCost_ = root.Require("Root/BG/hire/btnHire/Image");
   btnHire_ = root.Require<PointerTarget>("Root/BG/hire/btnHire");
   colorProxy_ = root.Require<BtnColorProxy>("Root/BG/hire/btnHire");
   txtPlus_ = root.Find<Text>("Root/BG/txtPlus");
@@ -54,11 +55,14 @@ void CEOWindow::Refresh() {
 void CEOWindow::RefreshHire() {
   const CEOMgr& ceos = CEOMgr::Instance();
   NQTools::SetExpandActive(hire_, ceos.HasCEOLock());
-  if (const double cost = ceos.GetHireCost(); cost > 0) {
+  const double cost = ceos.GetHireCost();
+  if (cost > 0) {
     SetLabel(txtHireCost_, ToolMgr::ACNum(cost));
   } else {
     Util::SetText(txtHireCost_, "Free");
   }
+  // A free hire shows no diamond beside its word.
+  NQTools::SetExpandActive(imgHireCost_, cost > 0);
   if (colorProxy_) colorProxy_->SetColor(ceos.CanHire());
 }
 

@@ -24,6 +24,7 @@ class CEOWindow : public BaseWindowWrapper<CEOWindow> {
   Handle<Node> bgTrans_;
   Handle<Node> hire_;
   Handle<Text> txtHireCost_;
+  Handle<Node> imgHireCost_;
   Handle<PointerTarget> btnHire_;
   Handle<BtnColorProxy> colorProxy_;
   Handle<Text> txtPlus_;

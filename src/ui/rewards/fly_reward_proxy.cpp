@@ -24,6 +24,20 @@ constexpr float kLeastWave = 0.05f;
 constexpr float kMostWave = 0.15f;
 constexpr int kPathPoints = 5;
 
+// The course above is drawn on a band of open sky under the top bar: clear of the buttons down
+// both sides, and above the station that the camera brings to the middle of the screen. Across,
+// it is narrowed near the middle and stretched towards the edges, so that it still enters and
+// leaves out of sight.
+constexpr float kSkyLift = 1.65f;
+constexpr float kSkyHeight = 0.18f;
+constexpr float kSkyWidth = 0.68f;
+constexpr float kSkyStretch = 0.011f;
+
+Vec3 ToSky(Vec3 point) {
+  const float x = point.x;
+  return {x * (kSkyWidth + kSkyStretch * x * x), kSkyLift + point.y * kSkyHeight, point.z};
+}
+
 // By FlyRewardType.
 constexpr std::string_view kLooks[] = {"Bonus_3", "Bonus_1", "Bonus_2"};
 
@@ -97,8 +111,8 @@ void FlyRewardProxy::Reset() {
   isRecycle_ = false;
   startTime_ = FrameTime::Now();
   dir_ = 1;
-  itemGO_->SetPosition(kSpawnPos);
-  moveTW_ = tween::Move(itemGO_, repePos_, kEntrySeconds)
+  itemGO_->SetPosition(ToSky(kSpawnPos));
+  moveTW_ = tween::Move(itemGO_, ToSky(repePos_), kEntrySeconds)
                 .SetEase(Ease::InOutQuad)
                 .SetOwner(this)
                 .OnComplete([this] { RepeMove(); });
@@ -129,17 +143,18 @@ void FlyRewardProxy::RecycleMove() {
 
 Tween FlyRewardProxy::FlyTo(Vec3 point, float seconds) {
   point.x *= dir_;
-  return tween::Path(itemGO_, GetMovePath(itemGO_->Position(), point), seconds, {.curved = true})
+  return tween::Path(itemGO_, GetMovePath(itemGO_->Position(), ToSky(point)), seconds,
+                     {.curved = true})
       .SetEase(Ease::InOutQuad)
       .SetOwner(this);
 }
 
 std::vector<Vec3> FlyRewardProxy::GetMovePath(Vec3 start, Vec3 end) {
-  const float height = start.y * kCruiseMul;
+  const float height = kSkyLift + (start.y - kSkyLift) * kCruiseMul;
   const float step = (end.x - start.x) / kPathPoints;
   std::vector<Vec3> path{{start.x, height, start.z}};
   for (int i = 1; i < kPathPoints - 1; ++i) {
-    const float wave = wind_.Range(kLeastWave, kMostWave);
+    const float wave = wind_.Range(kLeastWave, kMostWave) * kSkyHeight;
     path.emplace_back(path.back().x + step, height + (i % 2 == 1 ? wave : -wave), Z_POS);
   }
   path.push_back(end);

@@ -16,7 +16,8 @@ class FlyRewardProxy : public Tracked {
   static constexpr float ANIM_TIME = 4;  // One crossing.
   static constexpr float WAIT_TIME = 3;  // The rest after it.
   static constexpr float REWARD_DISAPPEAR_TIME = 30;
-  // It flies in the world of the UI camera, at this depth.
+  // It flies in the world of the UI camera, at this depth. Its course is drawn onto a band of the
+  // sky near the top of the screen.
   static constexpr float Z_POS = 99;
 
   explicit FlyRewardProxy(Node& itemGO);
@@ -41,8 +42,9 @@ class FlyRewardProxy : public Tracked {
   // Gives up drifting, and flies away.
   void Recycle();
   void RecycleMove();
-  // To that point, mirrored to the side that it is heading for.
+  // To that point of the course, mirrored to the side that it is heading for.
   Tween FlyTo(Vec3 point, float seconds);
+  // From and to world positions.
   std::vector<Vec3> GetMovePath(Vec3 start, Vec3 end);
   void StopAnim();
 

@@ -6,6 +6,7 @@
 #include "economy/shop/shop_item_info.h"
 #include "engine/ui/controls/pointer_target.h"
 #include "foundation/messages/send.h"
+#include "foundation/nq_tools.h"
 #include "foundation/shell.h"
 #include "foundation/tool_mgr.h"
 #include "ui/widgets/controls.h"
@@ -29,7 +30,8 @@ GroupItemView::GroupItemView(Node& card)
     : ItemGO(&card),
       txtTitle(card.Require<Text>("BG/txtCount")),
       txtMul(card.Require<Text>("BG/bg/txtMul")),
-      txtCost(card.Require<Text>("BG/btnBuy/txtCount")) {
+      txtCost(card.Require<Text>("BG/btnBuy/txtCount")),
+      unactive_(card.Require("BG/btnBuy/unactive")) {
   PickLook(card);
   if (const auto button = card.Require<PointerTarget>("BG/btnBuy")) {
     button->onClick.Add(this, &GroupItemView::OnClick);
@@ -40,6 +42,7 @@ void GroupItemView::SetData(ShopItemInfo* info) {
   info_ = info;
   ItemGO->SetActive(true);
   Refresh(*info);
+  NQTools::SetExpandActive(unactive_, !info->CanUnLock());
 }
 
 void GroupItemView::OnClick() {

@@ -31,6 +31,7 @@ class GroupItemView : public Tracked {
   void OnClick();
 
   Handle<ShopItemInfo> info_;
+  Handle<Node> unactive_;  // Greys the price while it cannot be paid.
 };
 
 // Pays some time's worth of the present income at once.

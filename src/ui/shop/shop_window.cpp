@@ -20,8 +20,9 @@ void ShopWindow::OnPreOpen() {
 }
 
 void ShopWindow::InitMsg() {
-  bindings.Messages({SendType::UseItemChange, SendType::UnLockItemSuccess}, this,
-                    &ShopWindow::Refresh);
+  // Diamonds grey or free the prices.
+  bindings.Messages({SendType::UseItemChange, SendType::UnLockItemSuccess, SendType::DiamondChange},
+                    this, &ShopWindow::Refresh);
 }
 
 void ShopWindow::OnOpen() { Send::SendMsg(SendType::ShowTopClose, std::string(Type().name)); }

@@ -12,6 +12,9 @@ namespace millrace {
 namespace {
 
 constexpr float kTapTolerance = 6;  // Pixels.
+// A pad's panel rises above it: a little below the middle, the panel stays clear of the unlock
+// button at the top of the screen.
+constexpr Vec2 kPadViewportPos{0.5f, 0.45f};
 
 Handle<Collider> GetFirstFloorUIColliderUnderMouse() {
   const Handle<Camera> camera = Camera::Main();
@@ -37,7 +40,7 @@ void TotalFloorUIControlProxy::SwitchOpenFloorUI(int floorID) {
     if (!station) continue;
     station->SetOpen(id == floorID);
     if (id == floorID && station->floorUI) {
-      CameraViewMgr::Instance().LookAtTarget(station->floorUI->Trans->Position());
+      CameraViewMgr::Instance().LookAtTarget(station->floorUI->Trans->Position(), kPadViewportPos);
     }
   }
 }
