@@ -5,6 +5,7 @@
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/graphics/text.h"
@@ -54,6 +55,16 @@ std::string ShareOnScreen(std::string_view path) {
   return fmt::format("{:.2f}", area > 0 ? inside.x * inside.y / area : 0.f);
 }
 
+std::string MainCamera(std::string_view what) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return "";
+  const Vec3 position = camera->GetNode().Position();
+  if (what == "x") return fmt::format("{:.2f}", position.x);
+  if (what == "z") return fmt::format("{:.2f}", position.z);
+  if (what == "size") return fmt::format("{:.2f}", camera->orthographicSize);
+  Fail("expected camera:x, camera:z or camera:size, found camera:{}", what);
+}
+
 // FNV-1a.
 std::string Hash() {
   std::uint64_t hash = 0xcbf29ce484222325;
@@ -84,6 +95,7 @@ std::string Values::Read(std::string_view name) const {
     if (kind == "pref") return Pref(argument);
     if (kind == "text") return LabelText(argument);
     if (kind == "count") return std::to_string(FindAll(argument).size());
+    if (kind == "camera") return MainCamera(argument);
     if (kind == "seen") return ShareOnScreen(argument);
     if (kind == "labels") return std::to_string(CountLabelsShowing(argument));
     if (kind == "open") return IsWindowOpen(argument) ? "1" : "0";
