@@ -3,6 +3,7 @@
 #include "engine/core/frame_time.h"
 #include "foundation/nq_easy_method.h"
 #include "foundation/nq_tools.h"
+#include "ui/hud/main_window.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/house/factory_house_proxy.h"
@@ -14,6 +15,10 @@ namespace {
 bool IsFreeOrAt(TutorialStatus step) {
   const TutorialMgr& tutorial = TutorialMgr::Instance();
   return !tutorial.IsInTutorial() || tutorial.status == step;
+}
+
+void CoverMainTopPanel(bool covered) {
+  if (const Handle<MainWindow> main = MainWindow::Instance()) main->CoverTopPanel(covered);
 }
 
 }  // namespace
@@ -56,6 +61,8 @@ void UpgradeHouseWindow::InitMsg() {
                     this, &UpgradeHouseWindow::RefreshView);
   // The buttons to the other factories lie beside the window on a wide screen.
   bindings.Message(SendType::FactoryChange, this, &UpgradeHouseWindow::CloseWindow);
+  // Over the sheet only the currency bar stays: the buttons above it would lead elsewhere.
+  CoverMainTopPanel(true);
 }
 
 void UpgradeHouseWindow::OnOpen() {
@@ -68,6 +75,7 @@ void UpgradeHouseWindow::ClearMsg() {
   factoryHouseProxy_ = nullptr;
   if (workerPanel_) workerPanel_->ClearData();
   if (truckPanel_) truckPanel_->ClearData();
+  CoverMainTopPanel(false);
 }
 
 void UpgradeHouseWindow::OnClose() {

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "play/driver/failure.h"
 #include "play/driver/game_state.h"
 #include "play/driver/scene_path.h"
@@ -39,6 +42,29 @@ int CountLabelsShowing(std::string_view text) {
   return count;
 }
 
+// Empty while there is no such object, so that `until` can wait for one.
+std::string ShareOnScreen(std::string_view path) {
+  const std::vector<Node*> matches = FindAll(path);
+  if (matches.empty()) return "";
+  const Handle<RectTransform> rect = matches.front()->Get<RectTransform>();
+  if (!rect) Fail("expected a control or a card at '{}'", path);
+  const Rect box = rect->ScreenRect();
+  const Vec2 screen = Host::Get().screenSize;
+  const Vec2 inside = glm::max(glm::min(box.max, screen) - glm::max(box.min, Vec2{0}), Vec2{0});
+  const float area = box.Size().x * box.Size().y;
+  return fmt::format("{:.2f}", area > 0 ? inside.x * inside.y / area : 0.f);
+}
+
+std::string MainCamera(std::string_view what) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return "";
+  const Vec3 position = camera->GetNode().Position();
+  if (what == "x") return fmt::format("{:.2f}", position.x);
+  if (what == "z") return fmt::format("{:.2f}", position.z);
+  if (what == "size") return fmt::format("{:.2f}", camera->orthographicSize);
+  Fail("expected camera:x, camera:z or camera:size, found camera:{}", what);
+}
+
 // FNV-1a.
 std::string Hash() {
   std::uint64_t hash = 0xcbf29ce484222325;
@@ -69,6 +95,8 @@ std::string Values::Read(std::string_view name) const {
     if (kind == "pref") return Pref(argument);
     if (kind == "text") return LabelText(argument);
     if (kind == "count") return std::to_string(FindAll(argument).size());
+    if (kind == "camera") return MainCamera(argument);
+    if (kind == "seen") return ShareOnScreen(argument);
     if (kind == "labels") return std::to_string(CountLabelsShowing(argument));
     if (kind == "open") return IsWindowOpen(argument) ? "1" : "0";
     if (kind == "change") return Change(argument);
