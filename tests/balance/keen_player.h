@@ -8,7 +8,7 @@ struct Habits {
   bool researchesEpic = true;
   // Epic research only once every CEO is hired and at the top.
   bool researchesEpicLast = false;
-  // The shop's largest time warp, which pays the most income a diamond, in place of the rest.
+  // The shop's largest time warp, which pays the most income a diamond.
   bool warpsTime = false;
 };
 
