@@ -8,6 +8,7 @@
 #include "economy/factory/factory_mgr.h"
 #include "economy/missions/mission_mgr.h"
 #include "economy/research/upgrade_mgr.h"
+#include "economy/shop/shop_mgr.h"
 
 namespace millrace {
 namespace {
@@ -64,8 +65,16 @@ Offers GoldOffers(FactoryInfo& factory) {
   return offers;
 }
 
-Offers DiamondOffers() {
-  Offers offers;
+void OfferLargestTimeWarp(Offers& offers) {
+  const auto warps = ShopMgr::Instance().GetTypeList(ItemType::TimeWarp);
+  const auto largest = std::ranges::max_element(
+      warps, {}, [](const ShopItemInfo* item) { return item->refShop.Value; });
+  if (largest == warps.end()) return;
+  ShopItemInfo* item = *largest;
+  offers.push_back({static_cast<double>(item->refShop.Param), [item] { item->UnLock(); }});
+}
+
+void OfferCEOs(Offers& offers) {
   CEOMgr& ceos = CEOMgr::Instance();
   if (ceos.HasCEOLock()) {
     offers.push_back({ceos.GetHireCost(), [&ceos] { ceos.RandomHire(); }, kLureOfNewCEO});
@@ -74,20 +83,27 @@ Offers DiamondOffers() {
     if (!ceo.IsHired() || ceo.IsMax()) continue;
     offers.push_back({ceo.GetCost(), [&ceo] { ceo.Upgrade(false); }});
   }
-  OfferResearch(UpgradeType::Epic, offers);
+}
+
+Offers DiamondOffers(const Habits& habits) {
+  Offers offers;
+  if (habits.warpsTime) OfferLargestTimeWarp(offers);
+  if (habits.hiresCEOs) OfferCEOs(offers);
+  const bool epicNow = !habits.researchesEpicLast || !habits.hiresCEOs || offers.empty();
+  if (habits.researchesEpic && epicNow) OfferResearch(UpgradeType::Epic, offers);
   return offers;
 }
 
 }  // namespace
 
-void PlayKeenly() {
+void PlayKeenly(const Habits& habits) {
   FactoryMgr::Instance().TotalCollect();
   for (MissionInfo& mission : MissionMgr::Instance().CurMissionList()) mission.CompleteMission();
   for (AchievementData* achievement : AchievementMgr::Instance().GetDataList()) {
     achievement->Complete();
   }
   const CurrencyMgr& wallet = CurrencyMgr::Instance();
-  BuyBest(DiamondOffers(), wallet.Diamond());
+  BuyBest(DiamondOffers(habits), wallet.Diamond());
   BuyBest(GoldOffers(*FactoryMgr::Instance().GetCurrentFactory()), wallet.Gold());
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "balance/chronicle.h"
 #include "balance/keen_player.h"
 #include "economy/achievements/achievement_mgr.h"
@@ -87,7 +89,7 @@ class PacingModel : public EngineTest {
   }
 
   void PlaySecond() {
-    PlayKeenly();
+    PlayKeenly(habits);
     for (int quarter = 0; quarter < 4; ++quarter) {
       now += 0.25;
       FrameTime::Advance(0.25f);
@@ -100,15 +102,16 @@ class PacingModel : public EngineTest {
     chronicle->Look();
   }
 
-  bool PlayToTheEnd() {
+  bool PlayToTheEnd(int hours = 40) {
     while (!FactoryMgr::Instance().IsCurrentWorldCompleted()) {
-      if (chronicle->Seconds() > 40 * kHour) return false;
+      if (chronicle->Seconds() > hours * kHour) return false;
       PlaySecond();
     }
     return true;
   }
 
   std::optional<Chronicle> chronicle;
+  Habits habits;
 
  private:
   void Produce(const FloorInfo& floor) {
@@ -166,6 +169,39 @@ TEST_F(ModelSurvey, Keen) {
   chronicle->isPrinting = true;
   PlayToTheEnd();
 }
+
+// What diamonds are worth: the same player spending them in different ways, or not at all. A
+// player who spends none needs some 55 hours.
+struct Spending {
+  const char* name;
+  Habits habits;
+};
+
+void PrintTo(const Spending& spending, std::ostream* out) { *out << spending.name; }
+
+class DiamondModel : public PacingModel, public testing::WithParamInterface<Spending> {};
+
+TEST_P(DiamondModel, EachWayOfSpendingThemShortensTheWorld) {
+  habits = GetParam().habits;
+  const bool spends = habits.hiresCEOs || habits.researchesEpic || habits.warpsTime;
+  const bool finished = PlayToTheEnd(45);
+  fmt::print("{}: {:.1f} hours{}, {:.0f} diamonds left\n", GetParam().name,
+             chronicle->Seconds() / double(kHour), finished ? "" : " and not finished",
+             CurrencyMgr::Instance().Diamond());
+  EXPECT_EQ(finished, spends);
+}
+
+constexpr Spending kSpendings[] = {
+    {"Everything", {}},
+    {"EpicResearchLast", {.researchesEpicLast = true}},
+    {"CEOs", {.researchesEpic = false}},
+    {"EpicResearch", {.hiresCEOs = false}},
+    {"TimeWarps", {.hiresCEOs = false, .researchesEpic = false, .warpsTime = true}},
+    {"Nothing", {.hiresCEOs = false, .researchesEpic = false}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, DiamondModel, testing::ValuesIn(kSpendings),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace millrace

@@ -19,16 +19,25 @@ constexpr float kFinalApproach = 1;
 // How far into the margin along an edge it may stray.
 constexpr float kMaxStray = NavMesh::kEdgeMargin / 2;
 
+// How far a point lies from the ground, level, because a path keeps its height over the bumps
+// between its corners; none when that is more than twice the margin.
+std::optional<float> Stray(Vec3 point) {
+  const std::optional<Vec3> ground = NavMesh::Nearest(point, 2 * NavMesh::kEdgeMargin);
+  if (!ground) return std::nullopt;
+  return Length(Flat(*ground - point));
+}
+
 // Making way takes an agent off its path, and the way back may lead across a corner of the water.
 // It is drawn toward the path, not toward the nearest ground, which would pin it for good behind
 // anything that stands between the two. One that is well off the mesh was put there, and is left to
-// walk back.
+// walk back. So is one whose path runs where the ground is no more, as a path found before a new
+// cut-out does: drawn back to the point beside it, it would tread on the spot for good.
 Vec3 KeptOnGround(Vec3 position, Vec3 onPath) {
-  const std::optional<Vec3> ground = NavMesh::Nearest(position, 2 * NavMesh::kEdgeMargin);
-  if (!ground) return position;
-  // Level, because a path keeps its height over the bumps between its corners.
-  const float strayed = Length(Flat(*ground - position));
-  return MoveTowards(position, onPath, std::max(strayed - kMaxStray, 0.f));
+  const std::optional<float> strayed = Stray(position);
+  if (!strayed || *strayed <= kMaxStray) return position;
+  const std::optional<float> pathStrayed = Stray(onPath);
+  if (!pathStrayed || *pathStrayed > kMaxStray) return position;
+  return MoveTowards(position, onPath, *strayed - kMaxStray);
 }
 
 }  // namespace

@@ -121,6 +121,22 @@ TEST_F(NavigationTest, AnAgentCrossesByTheBridgeAtAnySpeedAndFrameRate) {
   }
 }
 
+// The ground changes under those who walk, as when a station is built: they keep to the paths that
+// they have, even across the new cut-out, rather than tread on the spot at its edge.
+TEST_F(NavigationTest, AnAgentWalksOnWhenACutOutAppearsAcrossItsPath) {
+  for (const float startX : {-16.f, -10.5f}) {  // Before the shed, and where it will stand.
+    site->Find("Shed")->SetActive(false);
+    NavMesh::Rescan();
+    const Handle<PathAgent> agent = Walker({startX, 0, 0.3f}, {-6, 0, 0.3f}, 3);
+    RunFor(0.1f);
+    site->Find("Shed")->SetActive(true);
+    NavMesh::Rescan();
+    EXPECT_TRUE(RunUntil([&] { return agent->ReachedDestination(); }, 10)) << startX;
+    EXPECT_THAT(agent->GetNode().Position(), IsNear(Vec3(-6, 0, 0.3f), 0.21f));
+    agent->GetNode().SetActive(false);
+  }
+}
+
 TEST_F(NavigationTest, TwoWhoMeetPassEachOther) {
   const auto north = Walker({-10, 0, -5}, {-10, 0, 5}, 2);
   const auto south = Walker({-10, 0, 5}, {-10, 0, -5}, 2);
