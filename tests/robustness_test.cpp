@@ -229,6 +229,11 @@ TEST_F(BadSaveTest, ASaveCutShortCostsNothingThatWasBought) {
 
 TEST_F(BadSaveTest, TheFactoryEarnsWithTheClockAYearBackOrAhead) {
   constexpr double kYear = 365 * 24 * 60 * 60;
+  // From the stage itself: a long storm may have moved on to a factory that has nothing built yet.
+  EndGame();
+  Play("");
+  Prefs::DeleteAll();
+  Play("include stages/full_rich.play");
   for (const double jump : {-kYear, 2 * kYear, -kYear}) {
     EndGame();
     options.now += jump;
