@@ -21,9 +21,9 @@ constexpr float kRoomHalfWidth = 2;  // A truck whose middle is nearer stands in
 constexpr float kUnderWay = 0.5f;    // Of its top speed: a truck that drives on.
 // An older truck this near where one waits goes first: they would meet beyond it.
 constexpr float kRivalReach = 8;
-constexpr float kSpareSeconds = 0.3f;  // For the truck's turns, and a frame's delay.
+constexpr float kSpareSeconds = 0.2f;  // For the truck's turns, and a frame's delay.
 // Later still if something on the road makes it stop for a moment and start again.
-constexpr float kHeldUpSeconds = 0.8f;
+constexpr float kHeldUpSeconds = 0.5f;
 // Two roads nearer than this are one, as far as the trucks on them go.
 constexpr float kJoinGap = 3.5f;
 // A join further than this before a crossing leaves room to wait between the two.

@@ -21,7 +21,7 @@ class RoadTruckViewBase;
 class LaneCrossings {
  public:
   // A road truck's footprint, mirrors and a margin included.
-  static constexpr Vec2 kTruckHalfSize{0.95f, 1.9f};
+  static constexpr Vec2 kTruckHalfSize{0.85f, 1.75f};
 
   LaneCrossings(const FactoryView& factory, const RoadNetwork& roads)
       : lane_(factory), roads_(roads) {}
