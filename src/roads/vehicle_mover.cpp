@@ -79,10 +79,26 @@ void VehicleMover::RefreshCurrentNode(RoadNode* newNode) {
   lastForward_ = kZero;
 }
 
+float VehicleMover::TimeToDrive(float distance) const {
+  if (distance <= 0) return 0;
+  const float waiting = std::max(stopDelayTime_, 0.f);
+  const float speed = std::min(curSpeed_, targetSpeed_);
+  if (accel_ <= 0 || speed >= targetSpeed_) {
+    return speed > 0 ? waiting + distance / speed : std::numeric_limits<float>::infinity();
+  }
+  const float speedUp = (targetSpeed_ - speed) / accel_;
+  const float speedUpDistance = (speed + targetSpeed_) / 2 * speedUp;
+  if (distance >= speedUpDistance) {
+    return waiting + speedUp + (distance - speedUpDistance) / targetSpeed_;
+  }
+  return waiting + (std::sqrt(speed * speed + 2 * accel_ * distance) - speed) / accel_;
+}
+
 bool VehicleMover::IsHeldUp(float deltaTime) {
-  if (!carObstacleDetector_) return false;
+  const bool blocked = std::exchange(holdRequested_, false) ||
+                       (carObstacleDetector_ && carObstacleDetector_->hasOtherCar);
   if (stopDelayTime_ > 0) stopDelayTime_ -= deltaTime;
-  if (!carObstacleDetector_->hasOtherCar) return stopDelayTime_ > 0;
+  if (!blocked) return stopDelayTime_ > 0;
   curSpeed_ = 0;
   stopDelayTime_ = obstacleResumeDelay_;
   return true;

@@ -23,8 +23,21 @@ class VehicleMover {
   // Puts the vehicle on that node, facing as it does. Null changes only the current node.
   void RefreshCurrentNode(RoadNode* newNode);
 
+  // Stops it where it is in the next Update, as an obstacle would, and it waits the resume delay
+  // before it starts again.
+  void Hold() { holdRequested_ = true; }
+
   bool IsMoving() const { return isMoving_; }
   float CurrentSpeed() const { return curSpeed_; }
+  float TargetSpeed() const { return targetSpeed_; }
+  // The segment being driven, and how far along it the vehicle is; null when it is not moving.
+  RoadSegment* CurrentSegment() const {
+    return isMoving_ ? SegmentAt(currentSegmentIndex_) : nullptr;
+  }
+  float DistanceAlongSegment() const { return progress_ * currentSegmentTotalDistance_; }
+  // Steps of the owner's time that it needs to drive that far from here and from its present
+  // speed, if nothing stops it; the wait after a stop that it is still in included.
+  float TimeToDrive(float distance) const;
   // The node last reached or placed on.
   Handle<RoadNode> CurrentNode() const { return currentNode_; }
   void SetCurrentNode(RoadNode* node) { currentNode_ = node; }
@@ -64,6 +77,7 @@ class VehicleMover {
   float currentSegmentTotalDistance_ = 0;
   Handle<CarObstacleDetector> carObstacleDetector_;
   float stopDelayTime_ = 0;
+  bool holdRequested_ = false;
 };
 
 }  // namespace millrace

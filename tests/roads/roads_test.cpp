@@ -170,6 +170,33 @@ TEST_F(RoadsTest, AVehicleWaitsBehindAnotherAndALittleLonger) {
   EXPECT_NEAR(mover.CurrentSpeed(), 1.1f, 0.15f);
 }
 
+TEST_F(RoadsTest, AHeldVehicleStopsAsForAnObstacleAndKnowsHowLongItNeeds) {
+  VehicleMover mover(network->GetNodeByID(1));
+  mover.StartMove(Route(1, 2), 0, kZero, nullptr);
+  // From a standstill at 5 a second: a second to full speed over 2.5, then 1.5 more at 5.
+  EXPECT_NEAR(mover.TimeToDrive(4), 1.3f, 1e-4f);
+  EXPECT_NEAR(mover.TimeToDrive(1.6f), 0.8f, 1e-4f);
+  Drive(mover, 1.2f);
+  EXPECT_NEAR(mover.TimeToDrive(5), 1, 1e-4f);
+  EXPECT_EQ(mover.CurrentSegment(), Route(1, 2)[0].Get());
+
+  const float there = mover.DistanceAlongSegment();
+  mover.Hold();
+  Drive(mover, kFrame);
+  EXPECT_EQ(mover.CurrentSpeed(), 0);
+  EXPECT_EQ(mover.DistanceAlongSegment(), there);
+  // The resume delay is still to come.
+  EXPECT_NEAR(mover.TimeToDrive(2.5f), 1.25f, 1e-4f);
+  Drive(mover, 0.2f);
+  EXPECT_EQ(mover.DistanceAlongSegment(), there);
+  Drive(mover, 0.1f);
+  EXPECT_GT(mover.DistanceAlongSegment(), there);
+
+  mover.SetTargetSpeed(0);
+  EXPECT_EQ(mover.TimeToDrive(1), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(mover.TimeToDrive(0), 0);
+}
+
 TEST_F(RoadsTest, AReusedVehicleIsSeenAgainByThoseThatOverlookedIt) {
   const Truck first = TruckAt(0);
   const Truck second = TruckAt(3, 180);

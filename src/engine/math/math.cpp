@@ -26,6 +26,8 @@ float Repeat(float value, float length) {
   return wrapped > 0 && wrapped < length ? wrapped : 0;
 }
 
+float YawFromX(Vec3 point) { return Repeat(-std::atan2(point.z, point.x) * kRadToDeg, 360); }
+
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;

@@ -113,6 +113,8 @@ Vec3 Normalized(Vec3 v);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 // 0..180; 0 when either has no direction.
 float Angle(Vec3 a, Vec3 b);
+// The yaw in [0, 360) that turns +x toward the point, as seen from the origin.
+float YawFromX(Vec3 point);
 // Turns the direction and blends the length; `t` is clamped.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
 

@@ -1,5 +1,7 @@
 #include "engine/math/polyline.h"
 
+#include <limits>
+
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
 
@@ -18,6 +20,20 @@ Vec3 Polyline::At(float distance) const {
   if (next == points_.size()) return points_.back();
   return Lerp(points_[next - 1], points_[next],
               InverseLerp(distances_[next - 1], distances_[next], distance));
+}
+
+float Polyline::DistanceTo(Vec3 point) const {
+  if (points_.empty()) return std::numeric_limits<float>::infinity();
+  float nearest = Distance(point, points_.front());
+  for (std::size_t i = 1; i < points_.size(); ++i) {
+    const Vec3 piece = points_[i] - points_[i - 1];
+    const float along =
+        SqrLength(piece) > 0
+            ? std::clamp(glm::dot(point - points_[i - 1], piece) / SqrLength(piece), 0.f, 1.f)
+            : 0;
+    nearest = std::min(nearest, Distance(point, points_[i - 1] + piece * along));
+  }
+  return nearest;
 }
 
 std::vector<Vec3> SampleCatmullRom(std::span<const Vec3> knots, int samplesPerSegment) {

@@ -16,6 +16,8 @@ class Polyline {
   float Length() const { return distances_.empty() ? 0 : distances_.back(); }
   // The distance from the start is clamped to the line. The origin when there are no points.
   Vec3 At(float distance) const;
+  // From the point to the nearest point of the line; infinite when there are no points.
+  float DistanceTo(Vec3 point) const;
 
  private:
   std::vector<Vec3> points_;

@@ -29,6 +29,10 @@ void FactoryTruckProxy::RefreshAngleSpeed() {
   angleSpeed_ = radius ? FactoryMgr::Instance().GetBoostSpeedMul() * kRingSpeed / *radius : 0;
 }
 
+float FactoryTruckProxy::DegreesPerSecond() const {
+  return angleSpeed_ * FactoryMgr::Instance().GetBoostSpeedMul();
+}
+
 void FactoryTruckProxy::UpdateRotate() {
   // Wrapped, or a float would be too coarse for one frame's step after some hours.
   const float step = angleSpeed_ * FrameTime::Delta() * FactoryMgr::Instance().GetBoostSpeedMul();

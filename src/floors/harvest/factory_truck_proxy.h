@@ -23,6 +23,8 @@ class FactoryTruckProxy : public Tracked {
   // more in every UpdateRotate.
   void RefreshAngleSpeed();
   void UpdateRotate();
+  // Degrees a second of real time, as the ring turns now.
+  float DegreesPerSecond() const;
   void RefreshUpgradeTips();
   void LateUpdateUpgradeTipsLookAt();
 

@@ -10,7 +10,9 @@
 namespace millrace {
 
 RoadTraffic::RoadTraffic(BuildViewBase& station, RoadNetwork* roadNetwork)
-    : station_(station), roadNetwork_(roadNetwork) {
+    : station_(station),
+      roadNetwork_(roadNetwork),
+      laneCrossings_(*station.factoryView, *roadNetwork) {
   roadNetwork_->InitNetwork();
 }
 
@@ -21,6 +23,9 @@ void RoadTraffic::ClearData() {
 
 void RoadTraffic::Update() {
   for (std::size_t i = roadTruckViewList_.size(); i-- > 0;) {
+    if (laneCrossings_.MustWait(*roadTruckViewList_[i], roadTruckViewList_)) {
+      roadTruckViewList_[i]->Hold();
+    }
     roadTruckViewList_[i]->Update();
     if (roadTruckViewList_[i]->State() == RoadTruckState::None) RecycleRoadTruckView(i);
   }

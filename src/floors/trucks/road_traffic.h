@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "floors/trucks/lane_crossings.h"
 #include "floors/trucks/road_truck_view_base.h"
 
 namespace millrace {
@@ -11,7 +12,8 @@ namespace millrace {
 class BuildInfo_2;
 
 // Both fleets of road trucks, run by the station of floor 4. It sends out a truck whenever a fleet
-// is short of one, and removes each that has reached the exit.
+// is short of one, holds trucks back where the harvest trucks cross, and removes each that has
+// reached the exit.
 class RoadTraffic {
  public:
   static constexpr float kSpawnInterval = 2;
@@ -40,6 +42,7 @@ class RoadTraffic {
   const Handle<RoadNetwork> roadNetwork_;
   BuildInfo_2* buildInfo_2_ = nullptr;
   std::vector<std::unique_ptr<RoadTruckViewBase>> roadTruckViewList_;
+  LaneCrossings laneCrossings_;
   float truckCreateGap_ = 0;
 };
 

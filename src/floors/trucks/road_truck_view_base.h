@@ -28,8 +28,12 @@ class RoadTruckViewBase : public SensingTruck {
   // Destroys the truck.
   void ClearData() override;
   void Update();
+  // Stands still in the next Update, and waits a moment more before it drives on.
+  void Hold() { mover_.Hold(); }
 
   RoadTruckType Type() const { return job_.type; }
+  const VehicleMover& Mover() const { return mover_; }
+  Vec3 Position() const { return Trans->Position(); }
   // None again once it has reached the exit.
   RoadTruckState State() const { return state_; }
   int CurProductCount() const { return curProductCount_; }

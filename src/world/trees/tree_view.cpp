@@ -17,15 +17,11 @@ constexpr Vec3 kFallEffectOffset{0, 2, 0};
 constexpr float kRestoreSpread = 0.1f;
 constexpr float kGrowSeconds = 0.25f;
 
-float BearingOf(Vec3 position) {
-  return Repeat(-std::atan2(position.z, position.x) * kRadToDeg, 360);
-}
-
 }  // namespace
 
 TreeView::TreeView(Node* placeholder, bool isSnow)
     : ViewBase(placeholder),
-      angle(BearingOf(placeholder->Position())),
+      angle(YawFromX(placeholder->Position())),
       treeVerIndex_(Rng().Range(1, kTreeKinds + 1)),
       isSnow_(isSnow) {
   const std::string name =
