@@ -4,7 +4,7 @@
 
 namespace millrace {
 
-// The part of the cheat window that is meant to hold cheat buttons. It has none yet.
+// The part of the cheat window that is meant to hold cheat buttons. It holds none.
 class CheatPanel {
  public:
   // Null is fine.
