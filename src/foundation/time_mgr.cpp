@@ -18,16 +18,12 @@ void TimeMgr::Init() {
 
 void TimeMgr::Update(double factoriesPerSecondIncome) {
   if (!hasInit_) return;
-  secondTime_ += FrameTime::Delta();
-  if (secondTime_ >= 1) {
-    secondTime_ = 0;
+  if (TickTimer(secondTime_, 1)) {
     Send::SendMsg(SendType::RefreshSecondTime, GetNexDayIntervalDes());
   }
 
   if (factoriesPerSecondIncome == 0) return;
-  countTime_ += FrameTime::Delta();
-  if (countTime_ >= kSecondsPerMinute) {
-    countTime_ = 0;
+  if (TickTimer(countTime_, kSecondsPerMinute)) {
     if (countMinute_ < std::numeric_limits<int>::max()) SetCountMinute(countMinute_ + 1);
     Send::SendMsg(SendType::MissionValueAdd, MissionType::PlayTime, 1.0, 0);
   }

@@ -114,9 +114,7 @@ void ZQSDKTime::Start() {
 }
 
 void ZQSDKTime::Update() {
-  countTime_ += FrameTime::Delta();
-  if (countTime_ >= kSecondsPerMinute) {
-    countTime_ = 0;
+  if (TickTimer(countTime_, kSecondsPerMinute)) {
     CountMinute();
   }
   TickActivePlay();

@@ -67,9 +67,7 @@ void WayfindMovement::UpdateWayfindMove() {
 
 bool WayfindMovement::UpdateRepathCheck() {
   if (pathRequester_->IsBusy() || !agent_->canMove) return true;
-  repathTimer_ += FrameTime::Delta();
-  if (repathTimer_ < kRepathInterval) return true;
-  repathTimer_ = 0;
+  if (!TickTimer(repathTimer_, kRepathInterval)) return true;
   return CheckPath(pathRequester_->LastPath());
 }
 

@@ -22,9 +22,7 @@ void BoostMgr::Update() {
 
 void BoostMgr::UpdateFlyReward() {
   if (isShowFly_ || !FactoryMgr::Instance().HasIncome()) return;
-  curShowFlyTime_ += FrameTime::Delta();
-  if (curShowFlyTime_ < MAX_SHOW_FLY_TIME) return;
-  curShowFlyTime_ = 0;
+  if (!TickTimer(curShowFlyTime_, MAX_SHOW_FLY_TIME)) return;
   isShowFly_ = true;
   Send::SendMsg(SendType::ShowFlyReward);
 }

@@ -32,9 +32,7 @@ BoostTimer::BoostTimer(BoostType type)
 
 void BoostTimer::Update() {
   if (!inUse_) return;
-  curTime_ += FrameTime::Delta();
-  if (curTime_ < kRefreshTime) return;
-  curTime_ = 0;
+  if (!TickTimer(curTime_, kRefreshTime)) return;
   CountTime();
 }
 

@@ -211,10 +211,7 @@ void FloorInfo::Update(float) {
 }
 
 bool FloorInfo::CutDown(float mul, float targetTime) {
-  curTime_ += FrameTime::Delta() * mul;
-  if (curTime_ < targetTime) return false;
-  curTime_ = 0;
-  return true;
+  return TickTimer(curTime_, targetTime, FrameTime::Delta() * mul);
 }
 
 void FloorInfo::CheckUnlockTime() {

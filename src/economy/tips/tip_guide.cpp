@@ -90,9 +90,7 @@ bool TipGuide::IsCanShow() const {
 void TipGuide::Update() {
   if (!TipMgr::Instance().CanShowTip(TipType::Guide) || !IsCanShow()) return;
   for (TipGuideInfo& hint : infoList_) hint.Update();
-  curRandomTime_ += FrameTime::Delta();
-  if (curRandomTime_ < kRandomTime) return;
-  curRandomTime_ = 0;
+  if (!TickTimer(curRandomTime_, kRandomTime)) return;
   RandomTip();
 }
 

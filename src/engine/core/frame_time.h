@@ -37,4 +37,12 @@ class FrameTime {
   std::int64_t count_ = 0;
 };
 
+// Adds `seconds` to `timer`. True, and the timer starts again from 0, once it has reached
+// `interval`: called every frame, it says when to act again.
+inline bool TickTimer(float& timer, float interval, float seconds = FrameTime::Delta()) {
+  if ((timer += seconds) < interval) return false;
+  timer = 0;
+  return true;
+}
+
 }  // namespace millrace

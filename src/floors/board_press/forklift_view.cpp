@@ -41,9 +41,7 @@ void ForkliftView::Update() {
 }
 
 void ForkliftView::AutoSearchBigWood() {
-  autoSearchBigWoodTime_ += FrameTime::Delta();
-  if (autoSearchBigWoodTime_ < kSearchInterval) return;
-  autoSearchBigWoodTime_ = 0;
+  if (!TickTimer(autoSearchBigWoodTime_, kSearchInterval)) return;
   if (woodMachineView_4_1_.IsBigWoodReady()) MoveToGetBigWood();
 }
 

@@ -13,9 +13,8 @@ void SawTruckView::SetData(millrace::FloorInfo* floorInfo, float height) {
 }
 
 void SawTruckView::Update() {
-  timer_ += FrameTime::Delta() * FactoryMgr::Instance().GetBoostSpeedMul();
-  if (timer_ < interval_) return;
-  timer_ = 0;
+  if (!TickTimer(timer_, interval_, FrameTime::Delta() * FactoryMgr::Instance().GetBoostSpeedMul()))
+    return;
   PlayHitEffect(arc_.offset, arc_.halfWidth);
 }
 

@@ -72,8 +72,7 @@ void WoodCoreMachineViewBase::Update() {
   if (isWorking_) {
     autoFixedWork_ += FrameTime::Delta();
     if (autoFixedWork_ >= kMaxWorkSeconds) OnMachineComplete();
-  } else if ((gapTime_ += FrameTime::Delta()) >= kWorkInterval) {
-    gapTime_ = 0;
+  } else if (TickTimer(gapTime_, kWorkInterval)) {
     PlayOnceWork();
   }
   flyViewLiteManager_.Update();

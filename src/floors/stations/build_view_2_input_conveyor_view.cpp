@@ -16,13 +16,6 @@ constexpr float kCheckInterval = 0.2f;
 constexpr float kJumpSeconds = 0.6f;  // With one drill; the arm keeps up by dividing it among them.
 constexpr Vec3 kPutOffset{0, 0.5f, 0};
 
-// True, and the timer starts again, each time it has run for kCheckInterval.
-bool IsDue(float& timer, float seconds) {
-  if ((timer += seconds) < kCheckInterval) return false;
-  timer = 0;
-  return true;
-}
-
 }  // namespace
 
 BuildView2_InputConveyorView::BuildView2_InputConveyorView(Node* machineRoot,
@@ -45,7 +38,7 @@ void BuildView2_InputConveyorView::Update() {
   if (!queueLine_) return;
   const float boostedTime = FrameTime::Delta() * FactoryMgr::Instance().GetBoostSpeedMul();
   queueLine_->Update(boostedTime);
-  if (IsDue(checkTime_, boostedTime)) TryAddQueueMember();
+  if (TickTimer(checkTime_, kCheckInterval, boostedTime)) TryAddQueueMember();
   roboticView.Update();
   if (roboticView.State == RoboticState::Idle) AutoTakeWood();
   if (roboticView.State == RoboticState::WaitPutItem) AutoCheckWoodMachine();
@@ -67,7 +60,7 @@ bool BuildView2_InputConveyorView::TryRemoveQueueMember(QueueMember* member) {
 }
 
 void BuildView2_InputConveyorView::AutoTakeWood() {
-  if (!IsDue(autoTakeWoodTime_, FrameTime::Delta())) return;
+  if (!TickTimer(autoTakeWoodTime_, kCheckInterval)) return;
   const QueueMember* head = queueLine_->GetFirstMember();
   if (!head || !roboticView.IsIdle() || roboticView.HasItem()) return;
   roboticView.jumpDuration =
@@ -87,7 +80,7 @@ void BuildView2_InputConveyorView::OnArmTakeItemComplete() {
 }
 
 void BuildView2_InputConveyorView::AutoCheckWoodMachine() {
-  if (!IsDue(autoCheckWoodMachineTime_, FrameTime::Delta())) return;
+  if (!TickTimer(autoCheckWoodMachineTime_, kCheckInterval)) return;
   if (!roboticView.IsIdle() || buildView_2_.GetOutputCapacityView().IsFull()) return;
   const std::optional<int> index = buildView_2_.GetIdleWoodMachine();
   if (!index) return;

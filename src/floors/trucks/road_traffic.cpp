@@ -33,8 +33,7 @@ void RoadTraffic::Update() {
 }
 
 void RoadTraffic::AutoCreateRoadTruckView() {
-  if ((truckCreateGap_ += FrameTime::Delta()) < kSpawnInterval) return;
-  truckCreateGap_ = 0;
+  if (!TickTimer(truckCreateGap_, kSpawnInterval)) return;
   if (const std::optional<RoadTruckType> type = NextTruck()) CreateRoadTruckView(*type);
 }
 

@@ -56,9 +56,7 @@ FactoryDropInRiverProxy& Proxy::River() const { return *factoryView_.factoryDrop
 // --- Trucks ---
 
 void Proxy::UpdateTrucks() {
-  truckCreateGap_ += FrameTime::Delta();
-  if (truckCreateGap_ >= kTruckInterval) {
-    truckCreateGap_ = 0;
+  if (TickTimer(truckCreateGap_, kTruckInterval)) {
     if (std::ssize(roadTruckViewList_) < GetMaxTruckCount()) CreateTruck();
   }
   // Backward, because one that reaches the exit leaves the list.

@@ -24,9 +24,7 @@ Cargo::ReceiveWoodResult Cargo::TryReceiveWood(IFactoryRecycleStoredWoodSource& 
   if (!next || (!ignoreDistance && truckPosition.z > next->worldZ + RECEIVE_DISTANCE_LIMIT)) {
     return ReceiveWoodResult::Blocked;
   }
-  receiveTimer_ += FrameTime::Delta();
-  if (receiveTimer_ < RECEIVE_INTERVAL) return ReceiveWoodResult::WaitInterval;
-  receiveTimer_ = 0;
+  if (!TickTimer(receiveTimer_, RECEIVE_INTERVAL)) return ReceiveWoodResult::WaitInterval;
 
   const WoodKind* kind = FindWoodKind(next->woodKey);
   if (!kind) {

@@ -229,9 +229,7 @@ void AdManager::StopWaitingForBanner() {
 
 void AdManager::TickBannerWait() {
   if (!waitToShowBanner_) return;
-  curWaitBannerTime_ += FrameTime::Delta();
-  if (curWaitBannerTime_ < kBannerRetrySeconds) return;
-  curWaitBannerTime_ = 0;
+  if (!TickTimer(curWaitBannerTime_, kBannerRetrySeconds)) return;
   ShowBannerAD();
 }
 

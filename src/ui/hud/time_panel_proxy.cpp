@@ -47,9 +47,7 @@ void TimePanelProxy::ClearData() {
 }
 
 void TimePanelProxy::Update() {
-  curTime_ += FrameTime::Delta();
-  if (curTime_ < kRefreshSeconds) return;
-  curTime_ = 0;
+  if (!TickTimer(curTime_, kRefreshSeconds)) return;
   RefreshTimes();
 }
 

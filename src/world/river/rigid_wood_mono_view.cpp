@@ -144,9 +144,7 @@ void RigidWoodMonoView::TickLifetime(float deltaTime) {
 }
 
 void RigidWoodMonoView::CheckShortLifetimeByPosition(float deltaTime) {
-  shortLifetimeCheckTime_ += deltaTime;
-  if (shortLifetimeCheckTime_ < SHORT_LIFETIME_CHECK_INTERVAL) return;
-  shortLifetimeCheckTime_ = 0;
+  if (!TickTimer(shortLifetimeCheckTime_, SHORT_LIFETIME_CHECK_INTERVAL, deltaTime)) return;
   if (CurrentPosition().z > SHORT_LIFETIME_Z) {
     autoDestroyTime_ = std::min(autoDestroyTime_, liveTime_ + SHORT_LIFETIME_REMAIN_TIME);
   }

@@ -1,5 +1,6 @@
 #include "world/river/rigid_wood_physics_optimizer.h"
 
+#include "engine/core/frame_time.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -115,9 +116,7 @@ void RigidWoodPhysicsOptimizer::TickSimpleDrift(float deltaTime) {
 }
 
 void RigidWoodPhysicsOptimizer::TickVisibleTransformSync(float seconds) {
-  visibleSyncTimer_ += seconds;
-  if (visibleSyncTimer_ < VISIBLE_SYNC_INTERVAL) return;
-  visibleSyncTimer_ = 0;
+  if (!TickTimer(visibleSyncTimer_, VISIBLE_SYNC_INTERVAL, seconds)) return;
   GetNode().SetPosition(virtualPosition_);
 }
 
