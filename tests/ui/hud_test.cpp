@@ -120,7 +120,7 @@ TEST_F(HudTest, AnOpenPadStaysClearOfTheUnlockButton) {
 }
 
 // Floor 6's spot is seen at the top left where the camera starts, and the card that counts down is
-// wide.
+// wide. A card that slides down there takes its tail along.
 TEST_F(HudTest, ACardWhereTheCameraStartsStaysClearOfTheTopBarAndTheSideButtons) {
   Play(R"(include steps/open_park.play
           set int FLOOR_LEVEL_2_1 25
@@ -147,6 +147,7 @@ TEST_F(HudTest, ACardWhereTheCameraStartsStaysClearOfTheTopBarAndTheSideButtons)
               << card << " meets " << control << " after " << screen;
         }
       }
+      EXPECT_LT(box("UnlockUI/Tail").min.y, box(card).min.y) << card << "'s tail after " << screen;
     }
   }
 }

@@ -15,6 +15,7 @@ void StayOnScreen::Describe(Fields& field) {
   field("margin", margin);
   field("top", top);
   field("reach", reach);
+  field("tail", tail);
 }
 
 void StayOnScreen::Start() {
@@ -45,6 +46,12 @@ void StayOnScreen::Slide() {
 
 void StayOnScreen::Place(Vec2 shift) {
   if (shift == shift_) return;
+  // By the change alone, as the cards of a canvas may share their tail.
+  const Handle<Canvas> canvas = Canvas::Of(GetNode());
+  if (const auto hanging = canvas && !tail.empty() ? canvas->GetNode().Find(tail) : nullptr) {
+    RectTransform& rect = RectTransform::Of(*hanging);
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, shift.y - shift_.y});
+  }
   shift_ = shift;
   RectTransform::Of(GetNode()).SetAnchoredPosition(rest_ + shift_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -17,6 +19,7 @@ class StayOnScreen : public Component {
   float margin = 8;
   float top = 0;
   float reach = 60;
+  std::string tail;
 
  private:
   void Start() override;
