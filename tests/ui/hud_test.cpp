@@ -119,6 +119,39 @@ TEST_F(HudTest, AnOpenPadStaysClearOfTheUnlockButton) {
   EXPECT_LT(seen("UpgradePad/level").max.y, seen("btnNewFloor").min.y);
 }
 
+// Floor 6's spot is seen at the top left where the camera starts, and the card that counts down is
+// wide. A card that slides down there takes its tail along.
+TEST_F(HudTest, ACardWhereTheCameraStartsStaysClearOfTheTopBarAndTheSideButtons) {
+  Play(R"(include steps/open_park.play
+          set int FLOOR_LEVEL_2_1 25
+          set int FLOOR_LEVEL_4_1 25
+          set int FLOOR_LEVEL_5_1 25
+          set string Gold 1e28)");
+  const auto box = [](const std::string& path) {
+    return play::FindOne(path).Get<RectTransform>()->ScreenRect();
+  };
+  const auto meet = [](Rect a, Rect b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  Play("start");
+  // Each card with the picture that stands on its top; the second shows once the permit is paid.
+  for (const auto& [card, picture] :
+       {std::pair{"BuildingPermit", "icon"}, std::pair{"BuildingPermitPending", "Sign"}}) {
+    if (play::FindAll(card).empty()) Play("tap BuildingPermit/btnPermit");
+    for (const char* screen :
+         {"resize 750x1334", "resize 540x1260\n safearea 0 66 0 48", "resize 768x1024"}) {
+      Play(fmt::format("{}\n wait 0.2", screen));
+      for (const Rect seen : {box(card), box(fmt::format("{}/{}", card, picture))}) {
+        for (const char* control : {"up/BG", "BtnCeo", "btnSpin"}) {
+          EXPECT_FALSE(meet(seen, box(control)))
+              << card << " meets " << control << " after " << screen;
+        }
+      }
+      EXPECT_LT(box("UnlockUI/Tail").min.y, box(card).min.y) << card << "'s tail after " << screen;
+    }
+  }
+}
+
 TEST_F(HudTest, FlyingIconsReachTheirBalanceAndPayNothing) {
   StartWithIncome();
   Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, Vec3(0, 0, 100), 20);

@@ -9,6 +9,18 @@ namespace {
 
 constexpr std::string_view kUiCameraTag = "UICamera";
 
+// The first key of the order of drawing.
+int DrawingLayer(const Canvas& canvas) {
+  if (canvas.mode == CanvasMode::Screen) return canvas.behindWorld ? 1 : 3;
+  return canvas.occluded ? 0 : 2;
+}
+
+// The canvas that a part of a window lies on; empty for a canvas of its own.
+Handle<Canvas> Outer(const Canvas& canvas) {
+  const Handle<Node> parent = canvas.GetNode().Parent();
+  return canvas.behindWorld && parent ? Canvas::Of(*parent) : nullptr;
+}
+
 // Stands in until the scene has a UI camera of its own. It is no part of the scene's tree.
 struct DefaultUiCamera {
   Node node{"UICamera"};
@@ -40,7 +52,7 @@ std::vector<Canvas*> Canvas::BackToFront() {
     const bool onScreen = canvas->mode == CanvasMode::Screen;
     const float depth =
         onScreen || !eye ? 0 : glm::dot(canvas->GetNode().Position(), eye->GetNode().Forward());
-    return std::tuple(onScreen, !canvas->occluded, canvas->sortOrder, -depth, canvas->serial_);
+    return std::tuple(DrawingLayer(*canvas), canvas->sortOrder, -depth, canvas->serial_);
   };
   std::vector<Canvas*> canvases = Roster<Canvas>::Members();
   std::ranges::sort(canvases, {}, rank);
@@ -56,13 +68,14 @@ bool Canvas::Owns(const Node& node) const {
 }
 
 float Canvas::ScaleFactor() const {
+  if (const Handle<Canvas> outer = Outer(*this)) return outer->ScaleFactor();
   const Vec2 screen = Host::Get().screenSize;
   const Handle<CanvasScaler> scaler = GetNode().Get<CanvasScaler>();
   return scaler ? scaler->FactorFor(screen) : CanvasScaler().FactorFor(screen);
 }
 
 void Canvas::FitToScreen() {
-  if (mode != CanvasMode::Screen) return;
+  if (mode != CanvasMode::Screen || behindWorld) return;
   const float factor = ScaleFactor();
   const Vec2 screen = Host::Get().screenSize;
   if (!(factor > 0 && screen.y > 0)) return;
@@ -82,6 +95,7 @@ void Canvas::Describe(Fields& field) {
   field("sortOrder", sortOrder);
   field("planeDistance", planeDistance);
   field("occluded", occluded);
+  field("behindWorld", behindWorld);
 }
 
 void Canvas::Awake() {

@@ -18,7 +18,8 @@ class Canvas : public Component {
   static Handle<Canvas> Of(const Node& node) { return node.GetInParents<Canvas>(); }
   // The camera of that canvas; empty when there is none.
   static Handle<Camera> CameraFor(const Node& node);
-  // All that run, in the order of drawing: world canvases, then screen ones; each kind by
+  // All that run, in the order of drawing: world canvases that models may hide, screen canvases
+  // behind the world, the other world canvases, then the other screen ones; each layer by
   // sortOrder, then from far to near, then by age.
   static std::vector<Canvas*> BackToFront();
 
@@ -38,6 +39,10 @@ class Canvas : public Component {
   float planeDistance = 100;
   // A world canvas lies over the whole world unless this lets models in front hide it.
   bool occluded = false;
+  // A screen canvas drawn, and tapped, behind the world canvases, so that the cards standing in
+  // the world cover what flies across the screen. It is a part of a window: it keeps the place and
+  // the scale that its parents give it, instead of filling the screen.
+  bool behindWorld = false;
 
  private:
   void Awake() override;

@@ -1,7 +1,10 @@
 #include "engine/ui/stay_on_screen.h"
 
+#include <algorithm>
+
 #include "engine/core/host.h"
 #include "engine/resources/fields.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace millrace {
@@ -10,7 +13,9 @@ const RegisterComponent<StayOnScreen> kStayOnScreen;
 
 void StayOnScreen::Describe(Fields& field) {
   field("margin", margin);
+  field("top", top);
   field("reach", reach);
+  field("tail", tail);
 }
 
 void StayOnScreen::Start() {
@@ -18,7 +23,7 @@ void StayOnScreen::Start() {
   Slide();
 }
 
-void StayOnScreen::OnDisable() { Place(0); }
+void StayOnScreen::OnDisable() { Place(Vec2(0)); }
 
 void StayOnScreen::Slide() {
   RectTransform& rect = RectTransform::Of(GetNode());
@@ -26,20 +31,29 @@ void StayOnScreen::Slide() {
   const float width = rect.Size().x;
   if (width <= 0 || box.Size().x <= 0) return;
   const float pixelsPerUnit = box.Size().x / width;
+  const Rect safe = Host::Get().safeArea;
+  const float interface = CanvasScaler().FactorFor(Host::Get().screenSize);
+  const float side = margin * interface;
 
   // Where it would be unmoved; one that is wider than the screen keeps its left edge in.
-  const float left = box.min.x - shift_ * pixelsPerUnit;
-  const float right = box.max.x - shift_ * pixelsPerUnit;
-  float push = 0;
-  if (right > Host::Get().screenSize.x - margin) push = Host::Get().screenSize.x - margin - right;
-  if (left + push < margin) push = margin - left;
-  Place(std::clamp(push / pixelsPerUnit, -reach, reach));
+  const Rect rest{box.min - shift_ * pixelsPerUnit, box.max - shift_ * pixelsPerUnit};
+  Vec2 push{0};
+  if (rest.max.x > safe.max.x - side) push.x = safe.max.x - side - rest.max.x;
+  if (rest.min.x + push.x < safe.min.x + side) push.x = safe.min.x + side - rest.min.x;
+  push.y = std::min(0.f, safe.max.y - top * interface - rest.max.y);
+  Place(glm::clamp(push / pixelsPerUnit, -reach, reach));
 }
 
-void StayOnScreen::Place(float shift) {
+void StayOnScreen::Place(Vec2 shift) {
   if (shift == shift_) return;
+  // By the change alone, as the cards of a canvas may share their tail.
+  const Handle<Canvas> canvas = Canvas::Of(GetNode());
+  if (const auto hanging = canvas && !tail.empty() ? canvas->GetNode().Find(tail) : nullptr) {
+    RectTransform& rect = RectTransform::Of(*hanging);
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, shift.y - shift_.y});
+  }
   shift_ = shift;
-  RectTransform::Of(GetNode()).SetAnchoredPosition(rest_ + Vec2{shift_, 0});
+  RectTransform::Of(GetNode()).SetAnchoredPosition(rest_ + shift_);
 }
 
 }  // namespace millrace

@@ -114,6 +114,30 @@ children:
   EXPECT_FALSE(UiPointer::IsOverUi(kMiddle));
 }
 
+TEST_F(PointerTest, APartOfAWindowBehindTheWorldKeepsItsPlaceAndLetsTheWorldsCardsCoverIt) {
+  SpawnYaml("{tag: MainCamera, pos: [10, 14.142, 10], rot: [45, 225, 0], Camera: 6.67}");
+  Spawn(R"(
+scale: 0.02
+Canvas: World
+Billboard:
+children:
+  Buy: {RectTransform: {size: 50, at: [100, 0]}, Button: }
+)");
+  Spawn(R"(
+Canvas:
+children:
+  Balloon:
+    RectTransform: {size: 100, at: [260, 45]}
+    Canvas: {behindWorld: true}
+    Button:
+  Hud: {RectTransform: {size: 40, at: [0, -300]}, Button: }
+)");
+  EXPECT_THAT(Tap({245, 45}), ElementsAre("Buy"));
+  EXPECT_THAT(Tap({290, 45}), ElementsAre("Balloon"));
+  EXPECT_THAT(Tap({0, 0}), IsEmpty());
+  EXPECT_THAT(Tap({0, -300}), ElementsAre("Hud"));
+}
+
 // Rows of 90 at a pitch of 100, in a view that is 400 high.
 class ListTest : public PointerTest {
  protected:
