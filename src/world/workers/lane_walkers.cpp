@@ -14,8 +14,9 @@ constexpr float kStep = 0.25f;  // Between the points of a path that are tried.
 constexpr float kDecideAhead = 0.6f;
 // A path that stays this long off the lane has left it.
 constexpr float kOffLane = 2;
-// It may walk slower than at its top speed, round corners and others, and start a frame late.
-constexpr float kSlowerBy = 1.25f;
+// It may walk a little slower than at its top speed, round corners and others, and start a frame
+// late.
+constexpr float kSlowerBy = 1.1f;
 constexpr float kSpareSeconds = 0.3f;
 // How far one in the way looks for ground to step onto, and how near to that point it must be.
 constexpr float kStepOut = 0.5f;

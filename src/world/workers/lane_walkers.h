@@ -15,8 +15,8 @@ class PathAgent;
 // where the ground allows, or else wherever the trucks leave it alone longest.
 class LaneWalkers {
  public:
-  // A worker's body, with a margin.
-  static constexpr Vec2 kWalkerHalfSize{0.4f, 0.4f};
+  // A worker's body, as the trucks' reach has a margin of its own.
+  static constexpr Vec2 kWalkerHalfSize{0.25f, 0.25f};
 
   explicit LaneWalkers(const FactoryView& factory) : lane_(factory) {}
 
