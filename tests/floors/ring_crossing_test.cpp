@@ -1,12 +1,14 @@
-// Harvest trucks never stop, so the road trucks that cross their ring have to keep out of their
-// way; and no vehicle drives through another.
+// Harvest trucks never stop, so the road trucks that cross their ring and the workers who fetch
+// the logs that they drop have to keep out of their way; and no vehicle drives through another.
 
+#include "characters/workers/worker_manager.h"
 #include "engine/core/roster.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
 #include "floors/harvest/truck_view_base.h"
 #include "support/station_test.h"
+#include "world/workers/factory_worker_proxy.h"
 
 namespace millrace {
 namespace {
@@ -80,6 +82,18 @@ class RingCrossingTest : public StationTest,
     return parts;
   }
 
+  // Whether the body of a worker who stands there is in that part anywhere up to its head.
+  static bool Covers(const Box& part, Vec3 feet) {
+    constexpr float kBodyHeight = 1.8f;
+    constexpr int kHeights = 8;
+    for (int i = 0; i <= kHeights; ++i) {
+      const Vec3 point = feet + kUp * (kBodyHeight * static_cast<float>(i) / kHeights);
+      const Vec3 local = glm::inverse(part.rotation) * (point - part.center);
+      if (glm::all(glm::lessThanEqual(glm::abs(local), part.halfExtents))) return true;
+    }
+    return false;
+  }
+
   static bool IsVehicleBody(const Collider& collider) {
     return collider.GetNode().GetLayer() == Layer::CarOb && collider.GetNode().Name() == "BaseCol";
   }
@@ -92,9 +106,16 @@ class RingCrossingTest : public StationTest,
                                             MaskOf(Layer::CarOb), hits);
       return std::span(hits).first(count);
     };
-    for (const Box& part : HarvesterParts()) {
+    const std::vector<Box> parts = HarvesterParts();
+    for (const Box& part : parts) {
       for (const Collider* vehicle : overlaps(part)) {
         vehicleClashes.push_back({vehicle->GetNode().Path(), part.center, second_});
+      }
+    }
+    for (const auto& worker : Factory().factoryWorkerProxy->GetWorkerManager().GetAllWorkerView()) {
+      const Vec3 feet = worker->Trans->Position();
+      if (std::ranges::any_of(parts, [&](const Box& part) { return Covers(part, feet); })) {
+        workerClashes.push_back({worker->Trans->Path(), feet, second_});
       }
     }
     for (const Collider* body : Roster<Collider>::Members()) {
@@ -109,6 +130,7 @@ class RingCrossingTest : public StationTest,
   }
 
   std::vector<Clash> vehicleClashes;
+  std::vector<Clash> workerClashes;  // One a frame for each worker in a harvest truck.
 
  private:
   float second_ = 0;
@@ -116,12 +138,17 @@ class RingCrossingTest : public StationTest,
 
 // With a visit to another factory half way, and the ring's speed refreshed during the boost, as an
 // upgrade does, so that the boost counts twice.
-TEST_P(RingCrossingTest, NoVehicleDrivesThroughAHarvestTruckOrAnotherVehicle) {
+TEST_P(RingCrossingTest, NothingGoesThroughAHarvestTruckNorAVehicleThroughAnother) {
   Play(90);
   LeaveAndReturn();
   Send::SendMsg(SendType::RefreshTruckUpgradeView);
   Play(90);
   EXPECT_THAT(vehicleClashes, testing::IsEmpty());
+  // A worker whose log lies on the lane where a station leaves no ground to step aside to may still
+  // be brushed by a truck now and then: a second in all at most.
+  constexpr std::size_t kFramesAllowed = 60;
+  EXPECT_LE(workerClashes.size(), kFramesAllowed) << testing::PrintToString(
+      std::span(workerClashes).first(std::min<std::size_t>(workerClashes.size(), 5)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RingCrossingTest,

@@ -20,6 +20,7 @@ CharacterMoveComponent::CharacterMoveComponent(CharacterView& view)
 
 void CharacterMoveComponent::Update() {
   UpdateSpeedBoost();
+  UpdateHold();
   if (currentMoveType_ == MoveType::Wayfind) {
     wayfindMovement_.UpdateWayfindMove();
   } else if (currentMoveType_ == MoveType::Direct) {
@@ -68,6 +69,7 @@ void CharacterMoveComponent::StopCurrentMove() {
 void CharacterMoveComponent::EndMove() {
   if (currentMoveType_ == MoveType::Wayfind) wayfindMovement_.StopWayfindMove();
   SetWalking(false);
+  held_ = false;
   isMoving_ = false;
   currentMoveType_ = MoveType::None;
   onMoveComplete_ = onMovePathError_ = nullptr;
@@ -76,6 +78,15 @@ void CharacterMoveComponent::EndMove() {
 void CharacterMoveComponent::EndMoveAndCall(Action callback) {
   EndMove();
   if (callback) callback();
+}
+
+void CharacterMoveComponent::UpdateHold() {
+  const std::optional<Vec3> hold = std::exchange(holdRequested_, std::nullopt);
+  const bool held = hold && currentMoveType_ == MoveType::Wayfind && wayfindMovement_.Hold(*hold) &&
+                    *hold == kZero;
+  if (held == held_) return;
+  held_ = held;
+  SetWalking(!held);
 }
 
 void CharacterMoveComponent::SetRotate(Vec3 euler, bool useAni, float dur) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/components/character_component_base.h"
 #include "characters/movement/glide_movement.h"
 #include "characters/movement/move_type.h"
@@ -21,6 +23,13 @@ class CharacterMoveComponent : public CharacterComponentBase {
   void SetTargetPosition(Vec3 position, MoveType moveType, Action endCallBack,
                          Action pathErrorCallBack = {}, Vec3 euler = kZero);
   void StopCurrentMove();
+  // A walk along a path stands still in this frame, or steps aside at that velocity; one that
+  // stands looks as at rest until it walks on in the first frame in which it is not held.
+  void Hold(Vec3 drift = kZero) { holdRequested_ = drift; }
+  // Null unless it walks along a path.
+  const PathAgent* WayfindAgent() const {
+    return currentMoveType_ == MoveType::Wayfind ? &wayfindMovement_.Agent() : nullptr;
+  }
   void SetRotate(Vec3 euler, bool useAni, float dur);
   void SetWayfindReachDistance(float distance);
 
@@ -49,6 +58,7 @@ class CharacterMoveComponent : public CharacterComponentBase {
   void EndMoveAndCall(Action callback);
   void UpdateDirectMove();
   void UpdateSpeedBoost();
+  void UpdateHold();
 
   Vec3 targetPosition_ = kZero;
   bool isMoving_ = false;
@@ -60,6 +70,8 @@ class CharacterMoveComponent : public CharacterComponentBase {
   float upgradeSpeedMul_ = 1;
   float tutorialClickSpeedMul_ = 1;
   float speedBoostTimer_ = 0;
+  std::optional<Vec3> holdRequested_;
+  bool held_ = false;  // It stands.
 
   WayfindMovement wayfindMovement_;
   GlideMovement glideMovement_;

@@ -80,6 +80,14 @@ void WayfindMovement::StopWayfindMove() {
   SetWayfindProfit(1);
 }
 
+const PathAgent& WayfindMovement::Agent() const { return *agent_; }
+
+bool WayfindMovement::Hold(Vec3 drift) {
+  if (!agent_->canMove || !agent_->HasPath()) return false;
+  agent_->Hold(drift);
+  return true;
+}
+
 void WayfindMovement::RefreshSpeed() {
   if (agent_) agent_->maxSpeed = core_.GetCurrentSpeed();
 }

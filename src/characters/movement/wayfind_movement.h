@@ -22,6 +22,11 @@ class WayfindMovement {
   void UpdateWayfindMove();
   // The answer to a request that is still open is never looked at.
   void StopWayfindMove();
+  // Keeps the character off its path in this frame, standing or drifting (see PathAgent::Hold);
+  // false when it has no path to walk yet.
+  bool Hold(Vec3 drift);
+  // The agent that walks it.
+  const PathAgent& Agent() const;
 
   void RefreshSpeed();
   void SetWayfindReachDistance(float distance);

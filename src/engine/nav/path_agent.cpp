@@ -63,6 +63,7 @@ void PathAgent::OnDisable() {
   path_.reset();
   velocity_ = kZero;
   reached_ = pathPending_ = false;
+  drift_.reset();
 }
 
 void PathAgent::SetPath(const NavPath& path) {
@@ -88,10 +89,12 @@ void PathAgent::MoveAll() {
 }
 
 void PathAgent::Move(float seconds) {
+  const std::optional<Vec3> drift = std::exchange(drift_, std::nullopt);
   if (!canMove || !path_) {
     velocity_ = kZero;
     return;
   }
+  if (drift) return Drift(*drift, seconds);
   Node& node = GetNode();
   const Handle<LocalAvoidance> avoidance = node.Get<LocalAvoidance>();
   const bool avoids = avoidance && avoidance->IsRunning();
@@ -107,6 +110,18 @@ void PathAgent::Move(float seconds) {
   if (reached_ || Normalized(velocity_) == kZero) return;
   node.SetRotation(
       RotateTowards(node.Rotation(), LookRotation(velocity_), rotationSpeed * seconds));
+}
+
+// It may drift so far as it strays no further off the ground than it is already, or than it may.
+void PathAgent::Drift(Vec3 velocity, float seconds) {
+  Node& node = GetNode();
+  const Vec3 from = node.Position();
+  const Vec3 to = from + velocity * seconds;
+  const std::optional<float> strayed = Stray(to);
+  velocity_ =
+      strayed && *strayed <= std::max(Stray(from).value_or(0.f), kMaxStray) ? velocity : kZero;
+  if (velocity_ == kZero) return;
+  node.SetPose(to, RotateTowards(node.Rotation(), LookRotation(velocity), rotationSpeed * seconds));
 }
 
 Vec3 PathAgent::Sidestep(LocalAvoidance& avoidance) const {

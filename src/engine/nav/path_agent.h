@@ -20,8 +20,15 @@ class PathAgent : public Component {
   // to its old path until the result is in.
   void SearchPath();
 
+  // In the next MoveAll it keeps its path but does not follow it: it stands still, or moves at
+  // that velocity, level, where that keeps it on the ground.
+  void Hold(Vec3 drift = kZero) { drift_ = Flat(drift); }
+
   bool PathPending() const { return pathPending_; }
   bool HasPath() const { return path_.has_value(); }
+  // The path that it follows, and how far along it it has come; null without one.
+  const Polyline* Path() const { return path_ ? &*path_ : nullptr; }
+  float Travelled() const { return travelled_; }
   // True once it has followed its path to within `endReachedDistance` of the end.
   bool ReachedDestination() const { return reached_ && !pathPending_; }
   Vec3 Velocity() const { return velocity_; }
@@ -45,6 +52,7 @@ class PathAgent : public Component {
   void OnDisable() override;
 
   void Move(float seconds);
+  void Drift(Vec3 velocity, float seconds);
   Vec3 Sidestep(LocalAvoidance& avoidance) const;
   Vec3 Stride(Vec3 position, Vec3 sidestep, float seconds);
 
@@ -53,6 +61,7 @@ class PathAgent : public Component {
   Vec3 velocity_ = kZero;
   bool reached_ = false;
   bool pathPending_ = false;
+  std::optional<Vec3> drift_;
 };
 
 }  // namespace millrace

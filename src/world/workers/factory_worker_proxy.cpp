@@ -12,7 +12,8 @@ namespace millrace {
 FactoryWorkerProxy::FactoryWorkerProxy(Node* workerGroup, FactoryView& factoryView)
     : ViewBase(workerGroup),
       factoryView_(factoryView),
-      workerManager_(std::make_unique<WorkerManager>("Prefab/Other/Worker", factoryView)) {}
+      workerManager_(std::make_unique<WorkerManager>("Prefab/Other/Worker", factoryView)),
+      laneWalkers_(factoryView) {}
 
 FactoryWorkerProxy::~FactoryWorkerProxy() = default;
 
@@ -24,6 +25,7 @@ void FactoryWorkerProxy::SetData(FactoryInfo* factoryInfo) {
 void FactoryWorkerProxy::ClearData() { workerManager_->ClearData(); }
 
 void FactoryWorkerProxy::Update() {
+  for (const auto& worker : workerManager_->GetAllWorkerView()) laneWalkers_.Update(*worker);
   workerManager_->Update();
   AutoCreateWorker();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/view/view_base.h"
+#include "world/workers/lane_walkers.h"
 
 namespace millrace {
 
@@ -12,8 +13,9 @@ class FactoryView;
 class WorkerManager;
 class WorkerView;
 
-// The workforce of one factory. It ticks the workers and lets new ones out of the house, one at a
-// time, until there are as many as have been hired. Its node is their parent.
+// The workforce of one factory. It ticks the workers, holds them back at the harvest trucks' lane,
+// and lets new ones out of the house, one at a time, until there are as many as have been hired.
+// Its node is their parent.
 class FactoryWorkerProxy : public ViewBase {
  public:
   FactoryWorkerProxy(Node* workerGroup, FactoryView& factoryView);
@@ -39,6 +41,7 @@ class FactoryWorkerProxy : public ViewBase {
   FactoryView& factoryView_;
   FactoryInfo* factoryInfo_ = nullptr;
   std::unique_ptr<WorkerManager> workerManager_;
+  LaneWalkers laneWalkers_;
   float autoCreateWorkerTime_ = -2;  // The first worker waits two seconds longer than the rest.
 };
 

@@ -121,6 +121,41 @@ TEST_F(NavigationTest, AnAgentCrossesByTheBridgeAtAnySpeedAndFrameRate) {
   }
 }
 
+// Held, it stands or drifts off its path, but never off the ground, and walks on from there.
+TEST_F(NavigationTest, AHeldAgentStandsOrDriftsForThatFrameOnlyAndKeepsItsPath) {
+  const Handle<PathAgent> agent = Walker(kWest, kEast, 4);
+  Node& node = agent->GetNode();
+  RunFor(1);
+  ASSERT_NE(agent->Path(), nullptr);
+  const Vec3 there = node.Position();
+  const float travelled = agent->Travelled();
+  EXPECT_NEAR(travelled, 4, 0.5f);
+  for (int frame = 0; frame < 30; ++frame) {
+    agent->Hold();
+    RunFrame(kFrame);
+  }
+  EXPECT_EQ(node.Position(), there);
+  EXPECT_EQ(agent->Velocity(), kZero);
+  EXPECT_EQ(agent->Travelled(), travelled);
+
+  for (int frame = 0; frame < 30; ++frame) {
+    agent->Hold({0, 0, -2});
+    RunFrame(kFrame);
+  }
+  EXPECT_THAT(node.Position(), IsNear(there - Vec3(0, 0, 1), 0.01f));
+  EXPECT_EQ(agent->Travelled(), travelled);
+  // Toward the west bank's far edge, at x -22, it stops at the edge.
+  for (int frame = 0; frame < 120; ++frame) {
+    agent->Hold({-14, 0, 0});
+    RunFrame(kFrame);
+  }
+  EXPECT_NEAR(node.Position().x, -22 + NavMesh::kEdgeMargin, 0.3f);
+
+  RunFrame(kFrame);
+  EXPECT_GT(agent->Velocity().x, 0);
+  EXPECT_TRUE(RunUntil([&] { return agent->ReachedDestination(); }, 15));
+}
+
 // The ground changes under those who walk, as when a station is built: they keep to the paths that
 // they have, even across the new cut-out, rather than tread on the spot at its edge.
 TEST_F(NavigationTest, AnAgentWalksOnWhenACutOutAppearsAcrossItsPath) {
