@@ -97,7 +97,9 @@ TEST_F(LocalSaveTest, AListReadsBackAndGarbageReadsAsEmpty) {
   LocalSave::SetList("list", std::vector{3, 1});
   EXPECT_EQ(LocalSave::GetString("list"), R"({"target":[3,1]})");
   EXPECT_THAT(LocalSave::GetList<int>("list"), ElementsAre(3, 1));
-  for (const char* garbage : {"{", "[1]", R"({"target":["x"]})"}) {
+  for (const char* garbage :
+       {"{", "[1]", R"({"target":["x"]})", R"({"target":3})", R"({"target":[1.7e308]})",
+        R"({"target":[2147483648]})", R"({"target":[18446744073709551615]})"}) {
     LocalSave::SetString("list", garbage);
     EXPECT_THAT(LocalSave::GetList<int>("list"), IsEmpty());
     EXPECT_THAT(TakeErrors(), SizeIs(1)) << garbage;

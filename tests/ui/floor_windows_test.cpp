@@ -3,6 +3,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/sprite.h"
+#include "floors/harvest/truck_view_base.h"
 #include "floors/stations/station_view.h"
 #include "foundation/messages/send.h"
 #include "support/game_test.h"
@@ -111,6 +112,25 @@ TEST_F(FloorWindowsTest, TheParkIsShownAfterTheNewFloorAndHoldsTheGameUntilItsBu
           expect open:MainWindow == 1
           expect pref:NQ_RECYCLE_MODULE_CAMERA_WORLD_100 == 1
           expect pref:NQ_UNTUTORIAL_FactoryRecycleModuleUnlock == 1)");
+}
+
+// The camera follows a truck while the house window shows its page, and goes on following it while
+// the window slides away. The tutorial has locked the camera, so it has to come back by itself.
+TEST_F(FloorWindowsTest, TheParkTutorialFindsItsButtonAfterTheCameraFollowedATruck) {
+  constexpr const char* kShown = "NQ_RECYCLE_MODULE_CAMERA_WORLD_100";
+  Play(fmt::format("set int FLOOR_LEVEL_4_1 1\n set int {} 1\n start\n wait 1", kShown));
+  Prefs::DeleteKey(kShown);
+  FactoryViewMgr::Instance().currentFactoryView->truckViewList.at(0)->OnClickUpgradeTips();
+  Play("until open:UpgradeHouseWindow == 1 1\n wait 1");
+
+  Send::SendMsg(SendType::FactoryRecycleModuleStateRefresh, 1);
+  Play(R"(until open:GuideWindow == 1 1
+          wait 1
+          tap btnClose/btnClose
+          until open:UpgradeHouseWindow == 0 1
+          wait 1
+          include steps/follow_finger.play
+          until open:GuideWindow == 0 1)");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::vector<T> LocalSave::GetList(std::string_view key) {
   if (text.empty()) return {};
   try {
     return nlohmann::ordered_json::parse(text).get<Serialization<T>>().ToList();
-  } catch (const nlohmann::json::exception& error) {
+  } catch (const std::exception& error) {  // The library's own, or a number out of range.
     Log::Error("The saved list '{}' cannot be read: {}", key, error.what());
     return {};
   }

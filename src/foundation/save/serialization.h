@@ -9,9 +9,33 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "foundation/save/json_number.h"
+
 namespace millrace {
+
+// One element or field. A whole number that does not fit its type is refused, as a text would be.
+template <class T>
+T ReadValue(const nlohmann::ordered_json& json) {
+  if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+    if (!IsWholeNumberOf<T>(json)) {
+      throw std::invalid_argument("expected a whole number in range, found " + json.dump());
+    }
+  }
+  return json.get<T>();
+}
+
+// The array under that key of an object; empty when the key is absent.
+template <class T>
+std::vector<T> ReadList(const nlohmann::ordered_json& json, const char* key) {
+  const nlohmann::ordered_json items = json.value(key, nlohmann::ordered_json::array());
+  if (!items.is_array()) throw std::invalid_argument(std::string("expected an array in ") + key);
+  std::vector<T> list;
+  for (const nlohmann::ordered_json& item : items) list.push_back(ReadValue<T>(item));
+  return list;
+}
 
 template <class...>
 struct Serialization;
@@ -25,7 +49,7 @@ struct Serialization<T> {
     json["target"] = record.target;
   }
   friend void from_json(const nlohmann::ordered_json& json, Serialization& record) {
-    record.target = json.value("target", std::vector<T>{});
+    record.target = ReadList<T>(json, "target");
   }
 
   std::vector<T> target;
@@ -46,8 +70,8 @@ struct Serialization<Key, Value> {
   }
   // What the longer list has over the other is dropped. Throws for a repeated key.
   friend void from_json(const nlohmann::ordered_json& json, Serialization& record) {
-    const auto keys = json.value("keys", std::vector<Key>{});
-    const auto values = json.value("values", std::vector<Value>{});
+    const auto keys = ReadList<Key>(json, "keys");
+    const auto values = ReadList<Value>(json, "values");
     record.target.clear();
     for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
       const bool isNew = record.target.try_emplace(keys[i], values[i]).second;

@@ -27,7 +27,10 @@ static void to_json(nlohmann::ordered_json& json, const StorageSaveData& record)
 }
 
 static void from_json(const nlohmann::ordered_json& json, StorageSaveData& record) {
-  if (json.is_object()) record = {json.value("woodKey", ""), json.value("count", 0)};
+  if (json.is_object()) {
+    record = {json.value("woodKey", ""),
+              ReadValue<int>(json.value("count", nlohmann::ordered_json(0)))};
+  }
 }
 
 bool FactoryRecycleModuleStorageController::HasStorage() const {

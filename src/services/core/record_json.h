@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/save/json_number.h"
 #include "services/core/raw_json.h"
 
 namespace millrace::Veltro {
@@ -75,11 +76,8 @@ void Read(const Json& json, T& value) {
     std::underlying_type_t<T> number{};
     Read(json, number);
     value = T{number};
-  } else if constexpr (std::signed_integral<T>) {
-    const bool fits = json.is_number_unsigned()
-                          ? std::in_range<T>(json.get<std::uint64_t>())
-                          : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
-    Expect(fits, "a whole number in range", json);
+  } else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+    Expect(IsWholeNumberOf<T>(json), "a whole number in range", json);
     json.get_to(value);
   } else {
     json.get_to(value);

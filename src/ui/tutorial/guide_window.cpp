@@ -85,8 +85,9 @@ void GuideWindow::OnClose() {
 void GuideWindow::LateUpdate() {
   FollowTarget();
   const bool isShown = !target_ || !IsCoveredByADialog(*target_);
-  if (!overlay_ || overlay_->ActiveSelf() == isShown) return;
-  overlay_->SetActive(isShown);
+  if (overlay_ && overlay_->ActiveSelf() != isShown) overlay_->SetActive(isShown);
+  // Not only when the overlay appears: a move begun before the lock, such as the follow of a truck
+  // while the house window slides away, may still carry the camera off.
   if (isShown) BringTargetIntoView();
 }
 

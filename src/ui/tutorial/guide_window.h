@@ -11,7 +11,8 @@ class RectTransform;
 
 // The tutorials' overlay. It dims and blocks the screen but for a hole, with a pointing finger,
 // over the one thing to tap. The hole stays on its target when the camera moves or the screen
-// changes size. While a dialog covers the target the overlay steps aside, or neither could be left.
+// changes size, and the camera comes back to a target that leaves the view. While a dialog covers
+// the target the overlay steps aside, or neither could be left.
 class GuideWindow : public BaseWindowWrapper<GuideWindow> {
  public:
   // Stages a step of the opening tutorial, or ends it at once when there is nothing left to do.
