@@ -251,7 +251,7 @@ TEST_P(FurnitureIncomeSoak, FloorEightEarnsNearWhatItsPadShowsWhenWorkersSupplyI
                   workers, workers / 2, workers / 2));
   Measure([] {});
   fmt::print("level {:2}: floor 8 {:.2f} behind {} workers\n", level, ShareOfShown(8), workers);
-  // Level 25 lies just under the aim of 1.5 (1.44): a few percent more speed in the workers, or a
+  // Level 25 lies just under the aim of 1.5 (1.49): a few percent more speed in the workers, or a
   // few more logs, and it is over.
   EXPECT_THAT(ShareOfShown(8), AllOf(Ge(0.7), Le(1.5)));
 }

@@ -223,8 +223,9 @@ class StationIncomeSoak : public MachineStationTest,
 
 TEST_P(StationIncomeSoak, ASuppliedStationEarnsNearWhatItsPadShows) {
   const auto [floor, level] = GetParam();
-  // From level 15 on one truck cannot haul all that floor 4 makes.
-  StartWith({{floor, level}}, fmt::format("set int FLOOR_TRUCK_LEVEL_4_1 {}", level < 15 ? 1 : 2));
+  // One truck, as a player has who buys none. At level 25 it hauls 1.36 of what floor 4 shows, and
+  // two would haul all that the drills make, 1.57.
+  StartWith({{floor, level}}, "set int FLOOR_TRUCK_LEVEL_4_1 1");
   constexpr float kSeconds = 150;
   const auto shareOfShown = [&] {
     EarnSupplied(floor, 20);
