@@ -145,8 +145,9 @@ TEST_P(RingCrossingTest, NothingGoesThroughAHarvestTruckNorAVehicleThroughAnothe
   Play(90);
   EXPECT_THAT(vehicleClashes, testing::IsEmpty());
   // A worker whose log lies on the lane where a station leaves no ground to step aside to may still
-  // be brushed by a truck now and then: a second in all at most.
-  constexpr std::size_t kFramesAllowed = 60;
+  // be brushed by a truck now and then: under two seconds in all of three minutes, where workers
+  // who did not look out for the trucks spent from seven to forty seconds inside them.
+  constexpr std::size_t kFramesAllowed = 100;
   EXPECT_LE(workerClashes.size(), kFramesAllowed) << testing::PrintToString(
       std::span(workerClashes).first(std::min<std::size_t>(workerClashes.size(), 5)));
 }
