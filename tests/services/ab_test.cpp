@@ -150,9 +150,11 @@ TEST_F(ABTest, TheProviderAnswersEveryWaiterWhicheverStepHangs) {
     Reply RemoteConfigStandIn::*hangs;
     float seconds;
     bool fetched;
-  } cases[] = {{&RemoteConfigStandIn::setup, 20, true},
-               {&RemoteConfigStandIn::fetch, 40, false},
-               {&RemoteConfigStandIn::activate, 10, false}};
+    int setupStepsGivenUp;  // Settings and defaults each say so when the fetch goes on without
+                            // them.
+  } cases[] = {{&RemoteConfigStandIn::setup, 20, true, 2},
+               {&RemoteConfigStandIn::fetch, 40, false, 0},
+               {&RemoteConfigStandIn::activate, 10, false, 0}};
   for (const auto& each : cases) {
     (Outside().remoteConfig.*each.hangs).outcome = Outcome::Silence;
     FirebaseRemoteConfigProvider provider;
@@ -169,6 +171,7 @@ TEST_F(ABTest, TheProviderAnswersEveryWaiterWhicheverStepHangs) {
     ask("ab_config_android_v2");
     EXPECT_THAT(answers, testing::ElementsAre(each.fetched, false, each.fetched));
     EXPECT_EQ(Sent("remote-config fetch"), 1);
+    EXPECT_EQ(Logged("超时 (10s)，继续 Fetch"), each.setupStepsGivenUp);
     Reinstall();
   }
 }

@@ -49,6 +49,7 @@ struct FirebaseRemoteConfigProvider::SetupStep {
   const char* threw;
   const char* failed;
   std::string succeeded;
+  std::string gaveUp;  // The fetch goes on without it.
 };
 
 struct FirebaseRemoteConfigProvider::FetchStep {
@@ -94,13 +95,15 @@ Task FirebaseRemoteConfigProvider::FetchCoroutineWithPolling() {
       [timeout] { return RemoteConfig().SetSettings(timeout, DEFAULT_CACHE_EXPIRATION_HOURS); },
       "[RC] 配置 SDK 设置异常: ", "[RC] SDK 设置配置失败: ",
       fmt::format("[RC] SDK 设置配置成功 (超时: {}s, 缓存: {}h)", fetchTimeout_,
-                  DEFAULT_CACHE_EXPIRATION_HOURS.count())};
+                  DEFAULT_CACHE_EXPIRATION_HOURS.count()),
+      fmt::format("[RC] 等待 SDK 设置超时 ({}s)，继续 Fetch", SETTINGS_DEFAULTS_WAIT_TIME)};
   const SetupStep defaults{
       [] {
         return RemoteConfig().SetDefaults(
             {{"ab_config_android", kDefaultDocument}, {"ab_config_iOS", kDefaultDocument}});
       },
-      "[RC] 设置默认配置异常: ", "[RC] 默认配置设置失败: ", "[RC] 默认配置设置成功"};
+      "[RC] 设置默认配置异常: ", "[RC] 默认配置设置失败: ", "[RC] 默认配置设置成功",
+      fmt::format("[RC] 等待默认配置超时 ({}s)，继续 Fetch", SETTINGS_DEFAULTS_WAIT_TIME)};
   const FetchStep fetch{&RemoteConfigSdk::Fetch, fetchTimeout_, "FetchAsync",
                         "[RC] Fetch 被外部取消或超时", "[RC] 全局 Fetch 已超时或取消"};
   const FetchStep activate{&RemoteConfigSdk::Activate, kActivateWaitTime, "ActivateAsync",
@@ -134,6 +137,7 @@ Task FirebaseRemoteConfigProvider::RunSetupStep(const SetupStep& step, bool& isD
   if (isDone || !kLog.Try(step.threw, [&] { task = step.start(); })) co_return;
   Task waiting = WaitForTaskWithPolling(task, {}, SETTINGS_DEFAULTS_WAIT_TIME);
   co_await waiting;
+  if (!IsComplete(task)) kLog.Warning("{}", step.gaveUp);
   if (const auto failure = FailureOf(task)) {
     kLog.Warning("{}{}", step.failed, *failure);
   } else {
