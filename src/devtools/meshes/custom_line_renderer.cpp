@@ -44,6 +44,8 @@ class Ribbon {
     }
 
     const Vec3 middle = Normalized(in + out);
+    // A joint across a turn by `angle` is 1 / cos(angle / 2) as wide as the line, so that both
+    // edges keep their distance from the middle: √2 at a right angle, 1 on a straight line.
     const float mitre =
         std::abs(cosine) < kMitreCosine ? std::min(1 / std::cos(angle / 2), kMaxMitre) : 1;
     AddPair(point, Length(middle) < kNoDirection ? out : middle, along, mitre);
