@@ -206,7 +206,7 @@ TEST_F(FurnitureLineTest, BothRestUntilBuiltAndSurviveLeavingAtAnyMoment) {
   }
 }
 
-class FurnitureIncomeSoak : public FurnitureLineTest, public testing::WithParamInterface<int> {
+class FurnitureIncome : public FurnitureLineTest {
  protected:
   static constexpr float kSeconds = 180;
 
@@ -223,10 +223,12 @@ class FurnitureIncomeSoak : public FurnitureLineTest, public testing::WithParamI
   }
 };
 
+class FurnitureIncomeSoak : public FurnitureIncome, public testing::WithParamInterface<int> {};
+class FinishedFactoryIncomeSoak : public FurnitureIncome {};
+
 TEST_P(FurnitureIncomeSoak, FloorTenEarnsNearWhatItsPadShowsWhenItsSuppliersKeepLevel) {
   const int level = GetParam();
-  StartWith({{4, 1}, {6, level}, {8, level}, {10, level}},
-            fmt::format("set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 {}", level < 15 ? 1 : 2));
+  StartWith({{4, 1}, {6, level}, {8, level}, {10, level}});  // With its one road truck.
   Measure([] { Stock(6, 99), Stock(8, 99); });
   const double fed = ShareOfShown(10);
   const double press = ShareOfShown(8);
@@ -237,6 +239,23 @@ TEST_P(FurnitureIncomeSoak, FloorTenEarnsNearWhatItsPadShowsWhenItsSuppliersKeep
       "out\n",
       level, press, fed, flatOut);
   EXPECT_THAT(fed, AllOf(Ge(0.7), Le(1.5)));
+}
+
+// With every floor and the house at the top, the road truck waits longest for the harvest trucks
+// where its road crosses their lane, and must still carry off all that the robots make.
+TEST_F(FinishedFactoryIncomeSoak, FloorTenEarnsNearWhatItsPadShowsWithItsOneTruck) {
+  std::map<int, int> levels;
+  for (int floor = 1; floor <= 10; ++floor) levels[floor] = 25;
+  StartWith(levels, R"(set int HouseData_1_1 20
+                       set int HouseData_2_1 10
+                       set int HouseData_3_1 10)");
+  Measure([] {});
+  const double fed = ShareOfShown(10);
+  Measure(Supplied([] { return false; }));
+  const double flatOut = ShareOfShown(10);
+  fmt::print("floor 10 {:.2f} behind its suppliers, {:.2f} with its racks full\n", fed, flatOut);
+  EXPECT_THAT(fed, AllOf(Ge(0.7), Le(1.5)));
+  EXPECT_THAT(flatOut, AllOf(Ge(0.7), Le(1.5)));
 }
 
 // The press itself is much faster than its pad says; its small rack is what holds it back.
