@@ -211,6 +211,24 @@ TEST_F(HudTest, FloatingTextsFromOneSpotMakeAColumnAndLeaveOthersAlone) {
   EXPECT_GT(lifts[3] - lifts[2], 0.7);
 }
 
+TEST_F(HudTest, AmountsOfOneSourceAddUpWhileTheLastIsPoppingUp) {
+  Play("set int NQ_TUTORIAL_ID 107\n start");
+  ShowTipMgr& tips = ShowTipMgr::Instance();
+  const Vec3 spot = InView({0.5f, 0.5f});
+  const int station = 0;
+  const int truck = 0;
+  tips.ShowGain(spot, 5, &station);
+  Play("wait 0.3");
+  tips.ShowGain(spot, 7, &station);
+  tips.ShowGain(spot, 7, &truck);
+  tips.ShowGain(spot, 7);
+  tips.ShowGain(spot, 7);
+  Play("expect labels:+12 == 1\n expect labels:+5 == 0\n expect labels:+7 == 3");
+  Play("wait 0.2");
+  tips.ShowGain(spot, 7, &station);
+  Play("expect labels:+12 == 1\n expect labels:+7 == 4\n expect count:coinCount == 5");
+}
+
 TEST_F(HudTest, AWorldObjectTellsTapsFromSlipsDragsAndButtons) {
   StartWithIncome();
   const Handle<Node> wall = SpawnYaml("{BoxCollider: {size: [90, 90, 1], isTrigger: true}}");

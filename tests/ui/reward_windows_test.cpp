@@ -4,7 +4,9 @@
 #include "economy/dormant/sign_mgr.h"
 #include "economy/factory/factory_mgr.h"
 #include "economy/tips/tip_mgr.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/ui/controls/ui_pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/messages/send.h"
 #include "play/driver/scene_path.h"
@@ -177,6 +179,39 @@ TEST_F(RewardWindowsTest, TheBonusFliesInTheTopHalfAndRestsClearOfTheSideButtons
   }
   EXPECT_GT(restingFrames, 50);
   EXPECT_GT(lowest, 1334 / 2);
+}
+
+TEST_F(RewardWindowsTest, AShortPressJustBesideTheDriftingBalloonCatchesIt) {
+  // At the design size a unit is a pixel.
+  Play("resize 750x1334\n start\n until count:FlyReward == 1 61\n wait 2");
+  const Node& button = play::FindOne("FlyReward/Button");
+  const RectTransform& balloon = *button.Get<RectTransform>();
+  // Beside the edge that it leaves behind, while it drifts at 90 pixels a second or more, clear of
+  // the cards in the world that it passes behind.
+  const auto chance = [&](float heading) -> std::optional<Vec2> {
+    const Rect seen = balloon.ScreenRect();
+    const Vec2 point{heading > 0 ? seen.min.x - 12 : seen.max.x + 12, seen.Center().y};
+    const std::vector<UiHit> hits = UiPointer::RaycastAll(point);
+    if (std::abs(heading) < 1.5f || hits.empty() || hits.front().node != &button) return {};
+    return point;
+  };
+  std::optional<Vec2> point;
+  float heading = 0;
+  for (int frame = 0; frame < 1200 && !point; ++frame) {
+    const float last = balloon.ScreenRect().min.x;
+    Play("wait 0.0167");
+    heading = balloon.ScreenRect().min.x - last;
+    point = chance(heading);
+  }
+  ASSERT_TRUE(point) << "it never drifted in the open";
+
+  // Held as long as a slow click.
+  Input::Get().FeedPointer(*point, true);
+  Play("wait 0.3");
+  const Rect left = balloon.ScreenRect();
+  EXPECT_GT(heading > 0 ? left.min.x - point->x : point->x - left.max.x, 30) << "it has gone on";
+  Input::Get().FeedPointer(*point, false);
+  Play("wait 0.1\n expect open:FlyRewardWindow == 1\n expect count:FlyReward == 0");
 }
 
 TEST_F(RewardWindowsTest, AHintLeadsToItsWindow) {

@@ -7,6 +7,7 @@
 #include "foundation/object_pool.h"
 #include "world/factory_view.h"
 #include "world/river/factory_drop_in_river_proxy.h"
+#include "world/river/rigid_wood_mono_view.h"
 
 namespace millrace {
 namespace {
@@ -46,8 +47,9 @@ std::optional<TransData> WorkerWoodCarryExComponent::RemoveSingleWood() {
 bool WorkerWoodCarryExComponent::SubmitWood(Vec3 targetPos) {
   if (woodGainInfoList_.empty()) return false;
   const double gain = woodGainInfoList_.back().woodGainValue * kRiverShare;
-  workerView_.factoryView.factoryDropInRiverProxy->CreateNewWood(*RemoveSingleWood(), targetPos,
-                                                                 gain, "wood_0", kLogLength);
+  RigidWoodMonoView* log = workerView_.factoryView.factoryDropInRiverProxy->CreateNewWood(
+      *RemoveSingleWood(), targetPos, gain, "wood_0", kLogLength);
+  if (log) log->thrower = &workerView_;
   return true;
 }
 

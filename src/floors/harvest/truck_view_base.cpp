@@ -109,7 +109,7 @@ void TruckViewBase::TryDropWood() {
 void TruckViewBase::ShowEarn(double gain) { ShowEarnAt(kEarnTextOffset, gain); }
 
 void TruckViewBase::ShowEarnAt(Vec3 offset, double gain) {
-  if (coreTruck) ShowTipMgr::Instance().ShowGain(coreTruck->Position() + offset, gain);
+  if (coreTruck) ShowTipMgr::Instance().ShowGain(coreTruck->Position() + offset, gain, this);
 }
 
 // --- Upgrades ---

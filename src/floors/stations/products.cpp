@@ -15,7 +15,7 @@ namespace millrace {
 void PayForProduct(const BuildViewBase& station, Vec3 textPos) {
   BuildInfo& info = *station.buildInfo;
   info.AddCoin();
-  ShowTipMgr::Instance().ShowGain(textPos, info.GetSingleGain());
+  ShowTipMgr::Instance().ShowGain(textPos, info.GetSingleGain(), &station);
   Send::SendMsg(SendType::AddAchievement, AchievementType::Product, info.GetFloorID(), 1,
                 info.FactoryInfo().FactoryID());
 }

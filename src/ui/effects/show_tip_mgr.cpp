@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "economy/boosts/boost_mgr.h"
 #include "engine/core/log.h"
 #include "foundation/object_pool.h"
@@ -18,22 +20,38 @@ constexpr float kGainTextScale = 3;
 
 }  // namespace
 
-void ShowTipMgr::ShowText(Vec3 position, std::string text, float scale, Color color,
-                          float duration) {
+Handle<ShowTipTextProxy> ShowTipMgr::ShowText(Vec3 position, std::string text, float scale,
+                                              Color color, float duration) {
   if (!CameraViewMgr::Instance().IsWorldPointInView(position, ShowTextViewRange,
                                                     ShowTextViewRange)) {
-    return;
+    return nullptr;
   }
   const Handle<Node> object = ObjectPool::Instance().Get("Particle", "coinCount", false);
-  if (!object) return Log::Error("无法创建文本对象，请检查预制体路径是否正确");
+  if (!object) {
+    Log::Error("无法创建文本对象，请检查预制体路径是否正确");
+    return nullptr;
+  }
   const Handle<ShowTipTextProxy> proxy = object->GetOrAdd<ShowTipTextProxy>();
   activeTexts_.push_back(proxy);
   proxy->Play(position, std::move(text), scale, color, duration);
+  return proxy;
 }
 
-void ShowTipMgr::ShowGain(Vec3 position, double gain) {
-  ShowText(position, "+" + ToolMgr::ACNum(gain) + BoostMgr::Instance().GetBoostMulDes(),
-           kGainTextScale);
+void ShowTipMgr::ShowGain(Vec3 position, double gain, const void* source) {
+  const auto gainText = [](double sum) {
+    return "+" + ToolMgr::ACNum(sum) + BoostMgr::Instance().GetBoostMulDes();
+  };
+  if (source) {
+    for (const Handle<ShowTipTextProxy>& text : activeTexts_ | std::views::reverse) {
+      if (text && text->IsGathering(source, GATHER_TIME)) {
+        text->SetText(gainText(text->Gather(gain)));
+        return;
+      }
+    }
+  }
+  if (const Handle<ShowTipTextProxy> shown = ShowText(position, gainText(gain), kGainTextScale)) {
+    shown->StartGathering(source, gain);
+  }
 }
 
 void ShowTipMgr::ShowNumber(Vec3 position, int number, float duration) {

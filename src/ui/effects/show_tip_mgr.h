@@ -20,10 +20,13 @@ class ShowTipMgr : public Singleton<ShowTipMgr> {
 
   // Nothing is shown for a point far off the screen. `duration` counts only when the template has
   // no animation.
-  void ShowText(Vec3 position, std::string text, float scale = 1, Color color = kTemplateColor,
-                float duration = DEFAULT_DURATION);
-  // "+12K", with the boost that multiplies it, if one does.
-  void ShowGain(Vec3 position, double gain);
+  Handle<ShowTipTextProxy> ShowText(Vec3 position, std::string text, float scale = 1,
+                                    Color color = kTemplateColor,
+                                    float duration = DEFAULT_DURATION);
+  // "+12K", with the boost that multiplies it, if one does. While the last amount of the same
+  // source is still popping up, the gain adds to that text instead: a busy machine shows one
+  // growing sum every so often rather than a heap of small ones. No source, no sums.
+  void ShowGain(Vec3 position, double gain, const void* source = nullptr);
   void ShowNumber(Vec3 position, int number, float duration = DEFAULT_DURATION);
   void ShowNumberWithSign(Vec3 position, int number, float duration = DEFAULT_DURATION);
 
@@ -31,6 +34,9 @@ class ShowTipMgr : public Singleton<ShowTipMgr> {
   void ClearAllTexts();
 
  private:
+  // How long an amount goes on taking the gains of its source.
+  static constexpr float GATHER_TIME = 0.4f;
+
   std::vector<Handle<ShowTipTextProxy>> activeTexts_;
 };
 

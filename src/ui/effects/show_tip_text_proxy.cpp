@@ -1,6 +1,7 @@
 #include "ui/effects/show_tip_text_proxy.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/frame_time.h"
 #include "engine/ui/graphics/text.h"
 #include "ui/effects/show_tip_mgr.h"
 
@@ -17,14 +18,27 @@ void ShowTipTextProxy::Play(Vec3 position, std::string text, float scale, Color 
   GetNode().SetActive(true);
   GetNode().SetPosition(position);
   GetNode().SetLocalScale(Vec3(scale));
-  if (tmpText_) {
-    tmpText_->SetText(std::move(text));
-    tmpText_->color = color == ShowTipMgr::kTemplateColor ? defaultTextColor_ : color;
-  }
+  source_ = nullptr;
+  shownAt_ = FrameTime::Now();
+  SetText(std::move(text));
+  if (tmpText_) tmpText_->color = color == ShowTipMgr::kTemplateColor ? defaultTextColor_ : color;
   StopAllTasks();
   if (animator_) animator_->Restart();
   const float clipLength = animator_ ? animator_->LongestClipLength() : 0;
   StartTask(RecycleAfter(clipLength > 0 ? clipLength : duration));
+}
+
+void ShowTipTextProxy::SetText(std::string text) {
+  if (tmpText_) tmpText_->SetText(std::move(text));
+}
+
+void ShowTipTextProxy::StartGathering(const void* source, double gain) {
+  source_ = source;
+  gain_ = gain;
+}
+
+bool ShowTipTextProxy::IsGathering(const void* source, float seconds) const {
+  return source_ == source && FrameTime::Now() - shownAt_ < seconds;
 }
 
 Task ShowTipTextProxy::RecycleAfter(float seconds) {

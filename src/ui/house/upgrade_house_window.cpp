@@ -1,5 +1,6 @@
 #include "ui/house/upgrade_house_window.h"
 
+#include "economy/factory/factory_mgr.h"
 #include "engine/core/frame_time.h"
 #include "foundation/nq_easy_method.h"
 #include "foundation/nq_tools.h"
@@ -81,6 +82,10 @@ void UpgradeHouseWindow::ClearMsg() {
 void UpgradeHouseWindow::OnClose() {
   BaseWindow::OnClose();
   CameraViewMgr::Instance().StopFollowTarget();
+  // The camera has followed a factory's first truck to the edge of the forest, and left the next
+  // goal, the first station's pad, under the top bar.
+  const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+  if (factory && factory->GetUnlockFloorCount() == 1) CameraViewMgr::Instance().LookAtTarget(kZero);
 }
 
 void UpgradeHouseWindow::Update() { NQEasyMethod::UpdateDelayActiveTask(FrameTime::Delta()); }

@@ -2,9 +2,7 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "foundation/save/local_save.h"
-#include "ui/house/upgrade_house_window.h"
 #include "ui/tutorial/guide_window.h"
-#include "world/camera/camera_view_mgr.h"
 
 namespace millrace {
 namespace {
@@ -14,14 +12,6 @@ bool HasOutgrownTheTutorial() {
   const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
   return factory && (factory->FactoryID() != FactoryMgr::kFirstFactoryID ||
                      factory->GetUnlockFloorCount() > 1);
-}
-
-// The last step leaves the camera on the truck at the edge of the forest, and a new player does not
-// know yet that the world can be dragged.
-Task ShowTheYardAfterTheHouseWindow() {
-  const Handle<UpgradeHouseWindow> window = UpgradeHouseWindow::Instance();
-  while (window && window->GetNode().ActiveSelf()) co_await NextFrame();
-  CameraViewMgr::Instance().LookAtTarget(kZero);
 }
 
 }  // namespace
@@ -60,7 +50,6 @@ bool TutorialMgr::TryNextStatus(TutorialStatus baseStatus) {
 void TutorialMgr::Enter(TutorialStatus step) {
   status = step;
   LocalSave::SetInt(kSaveKey, static_cast<int>(step));
-  if (step == TutorialStatus::EndGame) StartTask(ShowTheYardAfterTheHouseWindow(), this);
   if (const auto guide = WindowMgr::Instance().OpenWindow<GuideWindow>()) guide->SetData(step);
 }
 

@@ -66,6 +66,7 @@ void RigidWoodMonoView::SetData(float autoDestroyTime, float colSize) {
 void RigidWoodMonoView::ThrowTo(Vec3 targetPos, float forceMultiplier, float upwardStrength,
                                 double woodGainValue) {
   activeWoodGainValue_ = woodGainValue;
+  thrower = nullptr;
   const Vec3 way = WithY(targetPos, std::min(targetPos.y, targetCenterY)) - GetNode().Position();
   const float seconds = Clamp(Length(Flat(way)) / std::max(2 * forceMultiplier, 1.f), 0.35f, 0.85f);
   ignoreWaterForceTime_ = Clamp(0.65f * seconds, 0.15f, 0.55f);
@@ -109,7 +110,7 @@ void RigidWoodMonoView::OnWaterContact() {
   FactoryInfo* factory = gain > 0 ? FactoryMgr::Instance().GetCurrentFactory() : nullptr;
   if (!factory) return;
   factory->AddCoin(gain);
-  ShowTipMgr::Instance().ShowGain(GetNode().Position() + kUp * kTextHeight, gain);
+  ShowTipMgr::Instance().ShowGain(GetNode().Position() + kUp * kTextHeight, gain, thrower);
 }
 
 void RigidWoodMonoView::TryAllowPhysicsOptimize(float y) {

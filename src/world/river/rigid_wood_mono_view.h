@@ -30,6 +30,9 @@ class RigidWoodMonoView : public Component {
   void ThrowTo(Vec3 targetPos, float forceMultiplier, float upwardStrength, double woodGainValue);
   void ClearData();
 
+  // Who threw it since the last ThrowTo, if anyone: the amounts of one thrower's logs add up.
+  const void* thrower = nullptr;
+
   // Ages it while it is switched off.
   void TickSimpleMode(float deltaTime);
   void TickPhysicsOptimizer(float deltaTime);

@@ -14,6 +14,7 @@ bool PointerTarget::Covers(Vec2 point) const {
 void PointerTarget::Describe(Fields& field) {
   field("interactable", interactable);
   field("reach", reach);
+  field("drifts", drifts);
 }
 
 }  // namespace millrace

@@ -25,6 +25,9 @@ class PointerTarget : public Component {
   bool interactable = true;
   // Taps count this far outside its rectangle, for controls that are smaller than a finger.
   float reach = 0;
+  // For a control that moves about: a tap that began on it is its click even when the control
+  // has slipped from under the pointer by the release.
+  bool drifts = false;
 
  protected:
   void Awake() override { RectTransform::Of(GetNode()); }

@@ -100,7 +100,7 @@ void UiPointer::Dispatch() {
   } else if (Input::PointerHeld() || Input::PointerReleased()) {
     self.Drag(position);
   }
-  if (Input::PointerReleased()) self.Release(hit);
+  if (Input::PointerReleased()) self.Release(hit, position);
   if (Input::Scroll() != 0) {
     if (const auto area = Receiver<ScrollArea>(hit)) area->Wheel(Input::Scroll());
   }
@@ -128,10 +128,7 @@ void UiPointer::Press(Node* hit, Vec2 position) {
 void UiPointer::Drag(Vec2 position) {
   if (!scrollArea_) return;
   if (dragging_) return scrollArea_->Drag(position);
-  const Handle<Canvas> canvas = Canvas::Of(scrollArea_->GetNode());
-  if (!canvas || std::abs(position.y - pressPosition_.y) < kDragThreshold * canvas->ScaleFactor()) {
-    return;
-  }
+  if (std::abs(position.y - pressPosition_.y) < TapSlop(scrollArea_->GetNode())) return;
   BeginDrag(pressPosition_);
   scrollArea_->Drag(position);
   LetGo();
@@ -142,11 +139,18 @@ void UiPointer::BeginDrag(Vec2 position) {
   scrollArea_->BeginDrag(position);
 }
 
-void UiPointer::Release(Node* hit) {
+float UiPointer::TapSlop(const Node& node) {
+  const Handle<Canvas> canvas = Canvas::Of(node);
+  return canvas ? kDragThreshold * canvas->ScaleFactor() : 0;
+}
+
+void UiPointer::Release(Node* hit, Vec2 position) {
   if (scrollArea_ && dragging_) scrollArea_->EndDrag();
   scrollArea_ = nullptr;
-  const Handle<PointerTarget> clicked =
-      Receiver<PointerTarget>(hit) == pressed_ ? pressed_ : nullptr;
+  const bool stillOn = Receiver<PointerTarget>(hit) == pressed_;
+  const bool caught = pressed_ && pressed_->drifts && pressed_->IsRunning() &&
+                      glm::distance(position, pressPosition_) < TapSlop(pressed_->GetNode());
+  const Handle<PointerTarget> clicked = stillOn || caught ? pressed_ : nullptr;
   LetGo();
   Raise(clicked, &PointerTarget::onClick);
 }

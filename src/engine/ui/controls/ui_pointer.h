@@ -34,7 +34,9 @@ class UiPointer {
   void Press(Node* hit, Vec2 position);
   void Drag(Vec2 position);
   void BeginDrag(Vec2 position);
-  void Release(Node* hit);
+  void Release(Node* hit, Vec2 position);
+  // How far, in pixels, a press on that node may move and still be a tap.
+  static float TapSlop(const Node& node);
   void LetGo();
 
   Handle<PointerTarget> hovered_;
