@@ -12,7 +12,8 @@ namespace millrace {
 RoadTraffic::RoadTraffic(BuildViewBase& station, RoadNetwork* roadNetwork)
     : station_(station),
       roadNetwork_(roadNetwork),
-      laneCrossings_(*station.factoryView, *roadNetwork) {
+      laneCrossings_(*station.factoryView, *roadNetwork),
+      rightOfWay_(*roadNetwork, LaneCrossings::kTruckHalfSize) {
   roadNetwork_->InitNetwork();
 }
 
@@ -22,12 +23,16 @@ void RoadTraffic::ClearData() {
 }
 
 void RoadTraffic::Update() {
+  movers_.clear();
+  for (const auto& truck : roadTruckViewList_) movers_.push_back(&truck->Mover());
   for (std::size_t i = roadTruckViewList_.size(); i-- > 0;) {
-    if (laneCrossings_.MustWait(*roadTruckViewList_[i], roadTruckViewList_)) {
-      roadTruckViewList_[i]->Hold();
-    }
-    roadTruckViewList_[i]->Update();
-    if (roadTruckViewList_[i]->State() == RoadTruckState::None) RecycleRoadTruckView(i);
+    RoadTruckViewBase& truck = *roadTruckViewList_[i];
+    const bool wait = laneCrossings_.MustWait(truck, roadTruckViewList_);
+    if (wait || rightOfWay_.MustGiveWay(truck.Mover(), movers_)) truck.Hold();
+    truck.Update();
+    if (truck.State() != RoadTruckState::None) continue;
+    movers_.erase(movers_.begin() + static_cast<std::ptrdiff_t>(i));
+    RecycleRoadTruckView(i);
   }
   AutoCreateRoadTruckView();
 }

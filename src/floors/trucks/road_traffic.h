@@ -6,14 +6,15 @@
 
 #include "floors/trucks/lane_crossings.h"
 #include "floors/trucks/road_truck_view_base.h"
+#include "roads/right_of_way.h"
 
 namespace millrace {
 
 class BuildInfo_2;
 
 // Both fleets of road trucks, run by the station of floor 4. It sends out a truck whenever a fleet
-// is short of one, holds trucks back where the harvest trucks cross, and removes each that has
-// reached the exit.
+// is short of one, holds trucks back where the harvest trucks cross and where their roads meet, and
+// removes each that has reached the exit.
 class RoadTraffic {
  public:
   static constexpr float kSpawnInterval = 2;
@@ -43,6 +44,8 @@ class RoadTraffic {
   BuildInfo_2* buildInfo_2_ = nullptr;
   std::vector<std::unique_ptr<RoadTruckViewBase>> roadTruckViewList_;
   LaneCrossings laneCrossings_;
+  RightOfWay rightOfWay_;
+  std::vector<const VehicleMover*> movers_;  // Of the trucks, in this frame.
   float truckCreateGap_ = 0;
 };
 
