@@ -1,8 +1,7 @@
 #include "roads/right_of_way.h"
 
-#include <optional>
+#include <limits>
 
-#include "engine/math/polyline.h"
 #include "roads/road_network.h"
 #include "roads/vehicle_mover.h"
 
@@ -67,9 +66,7 @@ void RightOfWay::FindMeetings() {
   found_ = true;
   for (const Handle<RoadSegment>& segment : roads_.segments) {
     if (!segment) continue;
-    std::vector<Vec3> points;
-    for (const Vec3 point : segment->GetSampledPoints()) points.push_back(Flat(point));
-    const Polyline road(std::move(points));
+    const Polyline road = segment->GroundLine();
     Road& added = roadList_.emplace_back(segment.Get());
     for (int step = 0; static_cast<float>(step) * kStep <= road.Length(); ++step) {
       const float distance = static_cast<float>(step) * kStep;

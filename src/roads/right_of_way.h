@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,14 +12,15 @@ class RoadNetwork;
 class RoadSegment;
 class VehicleMover;
 
-// Where two roads of a network cross or come together, so near that vehicles on both would touch.
-// A vehicle about to drive onto such a stretch waits while another stands or drives on the other
+// Where two roads of a network cross or come together, so near that vehicles on both would touch. A
+// vehicle about to drive onto such a stretch waits while another stands or drives on the other
 // road's part of it. On the road that gives way it also waits while one on the other road could
 // reach the stretch before it has left it, taking the fastest that the other may drive and the
 // slowest that it may itself. Of two roads, the one that has run further from its start before they
 // meet has the right of way, so that a vehicle that leaves a stop gives way to the through road.
-// Vehicles in one lane, one behind the other, are left to their obstacle detectors; so are roads
-// that part at a node, and a road and the one that it leads into.
+// One that is held up before a stretch lets the other go first. Vehicles count once they are on the
+// other road. Vehicles in one lane, one behind the other, are left to their obstacle detectors; so
+// are roads that part at a node, and a road and the one that it leads into.
 class RightOfWay {
  public:
   // `vehicleHalfSize` is the room that a vehicle takes, across and along. The movers of one network
