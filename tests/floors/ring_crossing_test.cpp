@@ -55,7 +55,7 @@ class RingCrossingTest : public StationTest, public testing::WithParamInterface<
   // Everything at its last level, both fleets as the case says and the racks by the road always
   // full, so that road trucks come and go all the time.
   void SetUp() override {
-    if (GetParam().redBoxes != 8) LoadRedTrucksWith(GetParam().redBoxes);
+    if (GetParam().redBoxes != Traffic{}.redBoxes) LoadRedTrucksWith(GetParam().redBoxes);
     std::map<int, int> levels;
     for (int floor = 1; floor <= Floors(); ++floor) levels[floor] = 25;
     StartWith(levels, fmt::format(R"(set int HouseData_1_1 20
@@ -208,24 +208,29 @@ TEST_P(RingCrossingTest, NothingGoesThroughAHarvestTruckNorAVehicleThroughAnothe
       std::span(workerClashes).first(std::min<std::size_t>(workerClashes.size(), 5)));
 }
 
+std::string NameOf(const testing::TestParamInfo<Traffic>& test) {
+  const Traffic& traffic = test.param;
+  const Traffic usual{traffic.floors, traffic.boosted};
+  std::string name = fmt::format("Floors{}{}", traffic.floors, traffic.boosted ? "Boosted" : "");
+  if (std::tie(traffic.blueTrucks, traffic.redTrucks, traffic.redBoxes) !=
+      std::tie(usual.blueTrucks, usual.redTrucks, usual.redBoxes)) {
+    name +=
+        fmt::format("_{}Blue{}RedOf{}", traffic.blueTrucks, traffic.redTrucks, traffic.redBoxes);
+  }
+  return name;
+}
+
 // Red trucks that take more boxes stay longer in lay-by 3, and so meet the blue trucks at other
-// times where its way crosses floor 4's road.
+// times where its way crosses floor 4's road. With three of them the trucks queue back to the
+// start.
 INSTANTIATE_TEST_SUITE_P(, RingCrossingTest,
                          testing::Values(Traffic{4, false}, Traffic{4, true}, Traffic{6, false},
                                          Traffic{6, true}, Traffic{8, false}, Traffic{8, true},
                                          Traffic{10, false}, Traffic{10, true},
                                          Traffic{10, false, 3, 1, 24}, Traffic{10, true, 3, 1, 24},
-                                         Traffic{10, false, 2, 2, 36}, Traffic{10, true, 2, 2, 36}),
-                         [](const auto& test) {
-                           const Traffic& traffic = test.param;
-                           std::string name = fmt::format("Floors{}{}", traffic.floors,
-                                                          traffic.boosted ? "Boosted" : "");
-                           if (traffic.redBoxes != 8) {
-                             name += fmt::format("_{}Blue{}RedOf{}", traffic.blueTrucks,
-                                                 traffic.redTrucks, traffic.redBoxes);
-                           }
-                           return name;
-                         });
+                                         Traffic{10, false, 2, 2, 36}, Traffic{10, true, 2, 2, 36},
+                                         Traffic{10, false, 3, 3}, Traffic{10, true, 3, 3, 24}),
+                         NameOf);
 
 }  // namespace
 }  // namespace millrace

@@ -37,9 +37,21 @@ void RoadTraffic::Update() {
   AutoCreateRoadTruckView();
 }
 
+// A truck that is due waits while the last one still stands where it would appear.
 void RoadTraffic::AutoCreateRoadTruckView() {
-  if (!TickTimer(truckCreateGap_, kSpawnInterval)) return;
+  truckCreateGap_ += FrameTime::Delta();
+  if (truckCreateGap_ < kSpawnInterval || IsStartTaken()) return;
+  truckCreateGap_ = 0;
   if (const std::optional<RoadTruckType> type = NextTruck()) CreateRoadTruckView(*type);
+}
+
+bool RoadTraffic::IsStartTaken() const {
+  const Handle<RoadNode> start = roadNetwork_->GetNodeByPresetTarget(PresetTarget::TruckStart);
+  if (!start) return false;
+  const Vec3 where = Flat(start->GetNode().Position());
+  return std::ranges::any_of(roadTruckViewList_, [&](const auto& truck) {
+    return Distance(Flat(truck->Position()), where) < 2 * LaneCrossings::kTruckHalfSize.y;
+  });
 }
 
 bool RoadTraffic::IsFloor10Unlocked() const {

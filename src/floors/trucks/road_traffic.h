@@ -13,8 +13,8 @@ namespace millrace {
 class BuildInfo_2;
 
 // Both fleets of road trucks, run by the station of floor 4. It sends out a truck whenever a fleet
-// is short of one, holds trucks back where the harvest trucks cross and where their roads meet, and
-// removes each that has reached the exit.
+// is short of one and there is room for it at the start, holds trucks back where the harvest trucks
+// cross and where their roads meet, and removes each that has reached the exit.
 class RoadTraffic {
  public:
   static constexpr float kSpawnInterval = 2;
@@ -35,6 +35,7 @@ class RoadTraffic {
  private:
   void AutoCreateRoadTruckView();
   std::optional<RoadTruckType> NextTruck() const;
+  bool IsStartTaken() const;
   void CreateRoadTruckView(RoadTruckType type);
   void RecycleRoadTruckView(std::size_t index);
   int& LiveCount(RoadTruckType type) const;
