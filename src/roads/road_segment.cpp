@@ -25,6 +25,12 @@ const std::vector<Vec3>& RoadSegment::GetSampledPoints() {
   return ends_;
 }
 
+Polyline RoadSegment::GroundLine() {
+  std::vector<Vec3> points;
+  for (const Vec3 point : GetSampledPoints()) points.push_back(Flat(point));
+  return Polyline(std::move(points));
+}
+
 Handle<RoadNode> RoadSegment::GetOtherNode(const RoadNode* node) const {
   if (node == fromNode) return toNode;
   return node == toNode ? fromNode : nullptr;

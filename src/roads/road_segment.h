@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/polyline.h"
 #include "roads/road_node.h"
 #include "roads/spline_path.h"
 
@@ -17,6 +18,8 @@ class RoadSegment : public Component {
   const std::vector<Vec3>& GetSampledPoints();
   bool HasSplineComputer() const { return splineComputer; }
   float CalculateLength() { return SplineExMethod::CalculateTotalLength(GetSampledPoints()); }
+  // The sampled points with their heights dropped, as a vehicle's footprint follows them.
+  Polyline GroundLine();
   // Empty for a node that is not one of its ends.
   Handle<RoadNode> GetOtherNode(const RoadNode* node) const;
   // Puts the spline's first and last points on the two nodes, if it has both and two points.

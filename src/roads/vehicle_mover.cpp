@@ -51,7 +51,7 @@ void VehicleMover::StartMove(RoadPath path, float startSpeed, Vec3 startForward,
 }
 
 void VehicleMover::Update(float deltaTime) {
-  if (!isMoving_ || IsHeldUp(deltaTime)) return;
+  if (!isMoving_ || CheckHeldUp(deltaTime)) return;
   const RoadSegment* segment = SegmentAt(currentSegmentIndex_);
   if (!segment) return;
 
@@ -94,7 +94,7 @@ float VehicleMover::TimeToDrive(float distance) const {
   return waiting + (std::sqrt(speed * speed + 2 * accel_ * distance) - speed) / accel_;
 }
 
-bool VehicleMover::IsHeldUp(float deltaTime) {
+bool VehicleMover::CheckHeldUp(float deltaTime) {
   const bool blocked = std::exchange(holdRequested_, false) ||
                        (carObstacleDetector_ && carObstacleDetector_->hasOtherCar);
   if (stopDelayTime_ > 0) stopDelayTime_ -= deltaTime;

@@ -28,6 +28,8 @@ class VehicleMover {
   void Hold() { holdRequested_ = true; }
 
   bool IsMoving() const { return isMoving_; }
+  // Stands on its route, held up by an obstacle or a Hold, or waits the resume delay after one.
+  bool IsHeldUp() const { return isMoving_ && stopDelayTime_ > 0; }
   float CurrentSpeed() const { return curSpeed_; }
   float TargetSpeed() const { return targetSpeed_; }
   // The segment being driven, and how far along it the vehicle is; null when it is not moving.
@@ -54,7 +56,7 @@ class VehicleMover {
   void SetObstacleResumeDelay(float delay) { obstacleResumeDelay_ = std::max(delay, 0.f); }
 
  private:
-  bool IsHeldUp(float deltaTime);
+  bool CheckHeldUp(float deltaTime);
   RoadSegment* SegmentAt(std::size_t index) const;
   void CacheSegment();
   void UpdatePosition();

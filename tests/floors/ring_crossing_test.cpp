@@ -6,7 +6,9 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
+#include "engine/resources/resources.h"
 #include "floors/harvest/truck_view_base.h"
+#include "floors/stations/build_view_2.h"
 #include "support/station_test.h"
 #include "world/workers/factory_worker_proxy.h"
 
@@ -32,26 +34,55 @@ void PrintTo(const Clash& clash, std::ostream* out) {
                       clash.where.z, clash.second);
 }
 
-class RingCrossingTest : public StationTest,
-                         public testing::WithParamInterface<std::tuple<int, bool>> {
+// The factory up to that floor, and its road trucks: how many of each fleet, and how many boxes
+// the red trucks of floor 10 take.
+struct Traffic {
+  int floors;
+  bool boosted;
+  int blueTrucks = 3;
+  int redTrucks = 2;
+  int redBoxes = 8;
+};
+
+void PrintTo(const Traffic& traffic, std::ostream* out) {
+  *out << fmt::format("{} floors{}, {} blue trucks, {} red of {} boxes", traffic.floors,
+                      traffic.boosted ? " boosted" : "", traffic.blueTrucks, traffic.redTrucks,
+                      traffic.redBoxes);
+}
+
+class RingCrossingTest : public StationTest, public testing::WithParamInterface<Traffic> {
  protected:
-  // The factory up to that floor, everything at its last level, both fleets at their largest and
-  // the racks by the road always full, so that road trucks come and go all the time.
+  // Everything at its last level, both fleets as the case says and the racks by the road always
+  // full, so that road trucks come and go all the time.
   void SetUp() override {
+    if (GetParam().redBoxes != Traffic{}.redBoxes) LoadRedTrucksWith(GetParam().redBoxes);
     std::map<int, int> levels;
     for (int floor = 1; floor <= Floors(); ++floor) levels[floor] = 25;
-    StartWith(levels, R"(set int HouseData_1_1 20
-                         set int HouseData_2_1 15
-                         set int HouseData_3_1 10
-                         set int FLOOR_TRUCK_LEVEL_4_1 3
-                         set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 2
-                         set int NQ_UNTUTORIAL_FactoryRecycleModuleUnlock 1
-                         set int FACTORY_RECYCLE_MODULE_UNLOCK_100_1 1
-                         set int FACTORY_RECYCLE_MODULE_UPGRADE_LEVEL_100_1 14
-                         set int FACTORY_RECYCLE_MODULE_WALL_UPGRADE_LEVEL_100_1 3)");
+    StartWith(levels, fmt::format(R"(set int HouseData_1_1 20
+                                     set int HouseData_2_1 15
+                                     set int HouseData_3_1 10
+                                     set int FLOOR_TRUCK_LEVEL_4_1 {}
+                                     set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 {}
+                                     set int NQ_UNTUTORIAL_FactoryRecycleModuleUnlock 1
+                                     set int FACTORY_RECYCLE_MODULE_UNLOCK_100_1 1
+                                     set int FACTORY_RECYCLE_MODULE_UPGRADE_LEVEL_100_1 14
+                                     set int FACTORY_RECYCLE_MODULE_WALL_UPGRADE_LEVEL_100_1 3)",
+                                  GetParam().blueTrucks, GetParam().redTrucks));
   }
 
-  static int Floors() { return std::get<0>(GetParam()); }
+  // Slots three high, in two or three columns: a longer wait in lay-by 3.
+  static void LoadRedTrucksWith(int boxes) {
+    const std::string file = "Prefab/Other/roadTruck2.yaml";
+    std::string truck = Resources::ReadFile(file).value();
+    const std::string grid = "grid: [2, 2, 2]";
+    const int across = boxes % 9 == 0 ? 3 : 2;
+    ASSERT_NE(truck.find(grid), std::string::npos);
+    truck.replace(truck.find(grid), grid.size(),
+                  fmt::format("grid: [{}, 3, {}]", across, boxes / across / 3));
+    Resources::Provide(file, truck);
+  }
+
+  static int Floors() { return GetParam().floors; }
 
   // Plays that long, and notes every clash.
   void Play(float seconds) {
@@ -59,8 +90,9 @@ class RingCrossingTest : public StationTest,
         [&] {
           if (Floors() >= 4) Stock(4, 99, 1);
           if (Floors() >= 10) Stock(10, 99, 2);
-          if (std::get<1>(GetParam()) && !FactoryMgr::Instance().BoostOpen()) Boost();
+          if (GetParam().boosted && !FactoryMgr::Instance().BoostOpen()) Boost();
           FindClashes();
+          CountDeliveries();
           return false;
         },
         seconds);
@@ -129,20 +161,44 @@ class RingCrossingTest : public StationTest,
     }
   }
 
+  // Each truck that has loaded and set off for the exit.
+  void CountDeliveries() {
+    if (Floors() < 4) return;
+    std::vector<const RoadTruckViewBase*> leaving;
+    for (const auto& truck : Station<BuildView_2>(4).traffic.Trucks()) {
+      if (truck->State() != RoadTruckState::MoveToExit) continue;
+      leaving.push_back(truck.get());
+      if (std::ranges::find(leaving_, truck.get()) == leaving_.end()) ++deliveries[truck->Type()];
+    }
+    leaving_ = std::move(leaving);
+  }
+
+  std::map<RoadTruckType, int> deliveries;
   std::vector<Clash> vehicleClashes;
   std::vector<Clash> workerClashes;  // One a frame for each worker in a harvest truck.
 
  private:
   float second_ = 0;
+  std::vector<const RoadTruckViewBase*> leaving_;
 };
 
 // With a visit to another factory half way, and the ring's speed refreshed during the boost, as an
-// upgrade does, so that the boost counts twice.
+// upgrade does, so that the boost counts twice. Both fleets keep delivering in either half: no
+// truck waits for ever at a crossing or where the roads meet.
 TEST_P(RingCrossingTest, NothingGoesThroughAHarvestTruckNorAVehicleThroughAnother) {
+  const auto deliversAll = [&] {
+    EXPECT_GT(deliveries[RoadTruckType::Build2], 0);
+    if (Floors() >= 10) {
+      EXPECT_GT(deliveries[RoadTruckType::Build5], 0);
+    }
+    deliveries.clear();
+  };
   Play(90);
+  deliversAll();
   LeaveAndReturn();
   Send::SendMsg(SendType::RefreshTruckUpgradeView);
   Play(90);
+  deliversAll();
   EXPECT_THAT(vehicleClashes, testing::IsEmpty());
   // A worker whose log lies on the lane where a station leaves no ground to step aside to may still
   // be brushed by a truck now and then: under two seconds in all of three minutes, where workers
@@ -152,12 +208,29 @@ TEST_P(RingCrossingTest, NothingGoesThroughAHarvestTruckNorAVehicleThroughAnothe
       std::span(workerClashes).first(std::min<std::size_t>(workerClashes.size(), 5)));
 }
 
+std::string NameOf(const testing::TestParamInfo<Traffic>& test) {
+  const Traffic& traffic = test.param;
+  const Traffic usual{traffic.floors, traffic.boosted};
+  std::string name = fmt::format("Floors{}{}", traffic.floors, traffic.boosted ? "Boosted" : "");
+  if (std::tie(traffic.blueTrucks, traffic.redTrucks, traffic.redBoxes) !=
+      std::tie(usual.blueTrucks, usual.redTrucks, usual.redBoxes)) {
+    name +=
+        fmt::format("_{}Blue{}RedOf{}", traffic.blueTrucks, traffic.redTrucks, traffic.redBoxes);
+  }
+  return name;
+}
+
+// Red trucks that take more boxes stay longer in lay-by 3, and so meet the blue trucks at other
+// times where its way crosses floor 4's road. With three of them the trucks queue back to the
+// start.
 INSTANTIATE_TEST_SUITE_P(, RingCrossingTest,
-                         testing::Combine(testing::Values(4, 6, 8, 10), testing::Bool()),
-                         [](const auto& test) {
-                           return fmt::format("Floors{}{}", std::get<0>(test.param),
-                                              std::get<1>(test.param) ? "Boosted" : "");
-                         });
+                         testing::Values(Traffic{4, false}, Traffic{4, true}, Traffic{6, false},
+                                         Traffic{6, true}, Traffic{8, false}, Traffic{8, true},
+                                         Traffic{10, false}, Traffic{10, true},
+                                         Traffic{10, false, 3, 1, 24}, Traffic{10, true, 3, 1, 24},
+                                         Traffic{10, false, 2, 2, 36}, Traffic{10, true, 2, 2, 36},
+                                         Traffic{10, false, 3, 3}, Traffic{10, true, 3, 3, 24}),
+                         NameOf);
 
 }  // namespace
 }  // namespace millrace

@@ -29,12 +29,6 @@ constexpr float kJoinGap = 3.5f;
 // A join further than this before a crossing leaves room to wait between the two.
 constexpr float kJoinReach = 8;
 
-Polyline RoadOf(RoadSegment& segment) {
-  std::vector<Vec3> points;
-  for (const Vec3 point : segment.GetSampledPoints()) points.push_back(Flat(point));
-  return Polyline(std::move(points));
-}
-
 RingPatch FootprintAt(const Polyline& road, float distance) {
   const Vec3 forward = road.At(distance + kStep) - road.At(distance - kStep);
   return RingPatch::Of(road.At(distance), forward, LaneCrossings::kTruckHalfSize);
@@ -113,7 +107,7 @@ const std::vector<LaneCrossings::Crossing>& LaneCrossings::CrossingsOf(RoadSegme
 std::vector<LaneCrossings::Crossing> LaneCrossings::FindCrossings(RoadSegment& segment) const {
   std::vector<Crossing> crossings;
   if (band_.outer <= 0) return crossings;
-  const Polyline road = RoadOf(segment);
+  const Polyline road = segment.GroundLine();
   bool on = false;
   for (float distance = 0; distance <= road.Length(); distance += kStep) {
     const RingPatch footprint = FootprintAt(road, distance);
@@ -141,11 +135,11 @@ std::vector<LaneCrossings::Crossing> LaneCrossings::FindCrossings(RoadSegment& s
 }
 
 float LaneCrossings::JoinOf(RoadSegment& segment) const {
-  const Polyline road = RoadOf(segment);
+  const Polyline road = segment.GroundLine();
   float join = road.Length();
   for (const Handle<RoadSegment>& other : roads_.segments) {
     if (!other || other.Get() == &segment || other->toNode != segment.toNode) continue;
-    const Polyline otherRoad = RoadOf(*other);
+    const Polyline otherRoad = other->GroundLine();
     float near = road.Length();
     while (near > 0 && otherRoad.DistanceTo(road.At(near - kStep)) < kJoinGap) near -= kStep;
     join = std::min(join, near);

@@ -12,7 +12,8 @@ namespace millrace {
 RoadTraffic::RoadTraffic(BuildViewBase& station, RoadNetwork* roadNetwork)
     : station_(station),
       roadNetwork_(roadNetwork),
-      laneCrossings_(*station.factoryView, *roadNetwork) {
+      laneCrossings_(*station.factoryView, *roadNetwork),
+      rightOfWay_(*roadNetwork, LaneCrossings::kTruckHalfSize) {
   roadNetwork_->InitNetwork();
 }
 
@@ -22,19 +23,35 @@ void RoadTraffic::ClearData() {
 }
 
 void RoadTraffic::Update() {
+  movers_.clear();
+  for (const auto& truck : roadTruckViewList_) movers_.push_back(&truck->Mover());
   for (std::size_t i = roadTruckViewList_.size(); i-- > 0;) {
-    if (laneCrossings_.MustWait(*roadTruckViewList_[i], roadTruckViewList_)) {
-      roadTruckViewList_[i]->Hold();
-    }
-    roadTruckViewList_[i]->Update();
-    if (roadTruckViewList_[i]->State() == RoadTruckState::None) RecycleRoadTruckView(i);
+    RoadTruckViewBase& truck = *roadTruckViewList_[i];
+    const bool wait = laneCrossings_.MustWait(truck, roadTruckViewList_);
+    if (wait || rightOfWay_.MustGiveWay(truck.Mover(), movers_)) truck.Hold();
+    truck.Update();
+    if (truck.State() != RoadTruckState::None) continue;
+    movers_.erase(movers_.begin() + static_cast<std::ptrdiff_t>(i));
+    RecycleRoadTruckView(i);
   }
   AutoCreateRoadTruckView();
 }
 
+// A truck that is due waits while the last one still stands where it would appear.
 void RoadTraffic::AutoCreateRoadTruckView() {
-  if (!TickTimer(truckCreateGap_, kSpawnInterval)) return;
+  truckCreateGap_ += FrameTime::Delta();
+  if (truckCreateGap_ < kSpawnInterval || IsStartTaken()) return;
+  truckCreateGap_ = 0;
   if (const std::optional<RoadTruckType> type = NextTruck()) CreateRoadTruckView(*type);
+}
+
+bool RoadTraffic::IsStartTaken() const {
+  const Handle<RoadNode> start = roadNetwork_->GetNodeByPresetTarget(PresetTarget::TruckStart);
+  if (!start) return false;
+  const Vec3 where = Flat(start->GetNode().Position());
+  return std::ranges::any_of(roadTruckViewList_, [&](const auto& truck) {
+    return Distance(Flat(truck->Position()), where) < 2 * LaneCrossings::kTruckHalfSize.y;
+  });
 }
 
 bool RoadTraffic::IsFloor10Unlocked() const {

@@ -6,14 +6,15 @@
 
 #include "floors/trucks/lane_crossings.h"
 #include "floors/trucks/road_truck_view_base.h"
+#include "roads/right_of_way.h"
 
 namespace millrace {
 
 class BuildInfo_2;
 
 // Both fleets of road trucks, run by the station of floor 4. It sends out a truck whenever a fleet
-// is short of one, holds trucks back where the harvest trucks cross, and removes each that has
-// reached the exit.
+// is short of one and there is room for it at the start, holds trucks back where the harvest trucks
+// cross and where their roads meet, and removes each that has reached the exit.
 class RoadTraffic {
  public:
   static constexpr float kSpawnInterval = 2;
@@ -34,6 +35,7 @@ class RoadTraffic {
  private:
   void AutoCreateRoadTruckView();
   std::optional<RoadTruckType> NextTruck() const;
+  bool IsStartTaken() const;
   void CreateRoadTruckView(RoadTruckType type);
   void RecycleRoadTruckView(std::size_t index);
   int& LiveCount(RoadTruckType type) const;
@@ -43,6 +45,8 @@ class RoadTraffic {
   BuildInfo_2* buildInfo_2_ = nullptr;
   std::vector<std::unique_ptr<RoadTruckViewBase>> roadTruckViewList_;
   LaneCrossings laneCrossings_;
+  RightOfWay rightOfWay_;
+  std::vector<const VehicleMover*> movers_;  // Of the trucks, in this frame.
   float truckCreateGap_ = 0;
 };
 
