@@ -1,7 +1,9 @@
 // Harvest trucks never stop, so the road trucks that cross their ring and the workers who fetch
 // the logs that they drop have to keep out of their way; and no vehicle drives through another.
 
+#include <regex>
 #include "characters/workers/worker_manager.h"
+
 #include "engine/core/roster.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
@@ -41,7 +43,7 @@ struct Traffic {
   bool boosted;
   int blueTrucks = 3;
   int redTrucks = 2;
-  int redBoxes = 8;
+  int redBoxes = 24;  // As many as its template has.
 };
 
 void PrintTo(const Traffic& traffic, std::ostream* out) {
@@ -70,16 +72,18 @@ class RingCrossingTest : public StationTest, public testing::WithParamInterface<
                                   GetParam().blueTrucks, GetParam().redTrucks));
   }
 
-  // Slots three high, in two or three columns: a longer wait in lay-by 3.
+  // Slots in two or three columns, two or three high: a longer or shorter wait in lay-by 3.
   static void LoadRedTrucksWith(int boxes) {
     const std::string file = "Prefab/Other/roadTruck2.yaml";
-    std::string truck = Resources::ReadFile(file).value();
-    const std::string grid = "grid: [2, 2, 2]";
+    const std::string truck = Resources::ReadFile(file).value();
+    const std::regex grid(R"(grid: \[[^\]]*\])");
+    ASSERT_TRUE(std::regex_search(truck, grid));
     const int across = boxes % 9 == 0 ? 3 : 2;
-    ASSERT_NE(truck.find(grid), std::string::npos);
-    truck.replace(truck.find(grid), grid.size(),
-                  fmt::format("grid: [{}, 3, {}]", across, boxes / across / 3));
-    Resources::Provide(file, truck);
+    const int high = boxes % (across * 3) == 0 ? 3 : 2;
+    ASSERT_EQ(boxes % (across * high), 0);
+    Resources::Provide(file, std::regex_replace(truck, grid,
+                                                fmt::format("grid: [{}, {}, {}]", across, high,
+                                                            boxes / across / high)));
   }
 
   static int Floors() { return GetParam().floors; }
@@ -229,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(, RingCrossingTest,
                                          Traffic{10, false}, Traffic{10, true},
                                          Traffic{10, false, 3, 1, 24}, Traffic{10, true, 3, 1, 24},
                                          Traffic{10, false, 2, 2, 36}, Traffic{10, true, 2, 2, 36},
-                                         Traffic{10, false, 3, 3}, Traffic{10, true, 3, 3, 24}),
+                                         Traffic{10, false, 3, 3}, Traffic{10, true, 3, 3},
+                                         Traffic{10, true, 3, 2, 8}),
                          NameOf);
 
 }  // namespace
