@@ -26,6 +26,8 @@ class CharacterMoveComponent : public CharacterComponentBase {
   // A walk along a path stands still in this frame, or steps aside at that velocity; one that
   // stands looks as at rest until it walks on in the first frame in which it is not held.
   void Hold(Vec3 drift = kZero) { holdRequested_ = drift; }
+  // Whether it stood in this frame because it was held.
+  bool Held() const { return held_; }
   // Null unless it walks along a path.
   const PathAgent* WayfindAgent() const {
     return currentMoveType_ == MoveType::Wayfind ? &wayfindMovement_.Agent() : nullptr;

@@ -18,6 +18,8 @@ constexpr float kBrakingShare = 0.7f;
 constexpr float kFinalApproach = 1;
 // How far into the margin along an edge it may stray.
 constexpr float kMaxStray = NavMesh::kEdgeMargin / 2;
+// How far on a drift that strays further must be back within that.
+constexpr float kCornerLookahead = NavMesh::kEdgeMargin;
 
 // How far a point lies from the ground, level, because a path keeps its height over the bumps
 // between its corners; none when that is more than twice the margin.
@@ -113,13 +115,19 @@ void PathAgent::Move(float seconds) {
 }
 
 // It may drift so far as it strays no further off the ground than it is already, or than it may.
+// Round a corner of the ground, the drift may lead further into the margin for a moment, never
+// through all of it, where a little way on it is back within the limit: refused there, one that
+// steps round the corner would stand for as long as it is asked.
 void PathAgent::Drift(Vec3 velocity, float seconds) {
   Node& node = GetNode();
   const Vec3 from = node.Position();
   const Vec3 to = from + velocity * seconds;
+  const float limit = std::max(Stray(from).value_or(0.f), kMaxStray);
   const std::optional<float> strayed = Stray(to);
-  velocity_ =
-      strayed && *strayed <= std::max(Stray(from).value_or(0.f), kMaxStray) ? velocity : kZero;
+  const auto within = [limit](std::optional<float> stray) { return stray && *stray <= limit; };
+  const bool roundCorner = strayed && *strayed <= NavMesh::kEdgeMargin &&
+                           within(Stray(to + Normalized(velocity) * kCornerLookahead));
+  velocity_ = within(strayed) || roundCorner ? velocity : kZero;
   if (velocity_ == kZero) return;
   node.SetPose(to, RotateTowards(node.Rotation(), LookRotation(velocity), rotationSpeed * seconds));
 }

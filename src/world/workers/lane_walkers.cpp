@@ -21,6 +21,8 @@ constexpr float kSpareSeconds = 0.3f;
 // How far one in the way looks for ground to step onto, and how near to that point it must be.
 constexpr float kStepOut = 0.5f;
 constexpr float kStepOutSlack = 0.2f;
+// How far on one that walks beside its path may still be beside it, less and less.
+constexpr float kBackOnPath = 2;
 
 RingPatch FootprintAt(Vec3 position, Vec3 forward) {
   return RingPatch::Of(position, SqrLength(Flat(forward)) > 0 ? forward : kForward,
@@ -29,6 +31,17 @@ RingPatch FootprintAt(Vec3 position, Vec3 forward) {
 
 RingPatch FootprintAt(const Polyline& path, float distance) {
   return FootprintAt(path.At(distance), path.At(distance + kStep) - path.At(distance - kStep));
+}
+
+// From the path to `beside` of it, for one that walks beside its path, as when it makes way for
+// another: it may be anywhere between as it comes back.
+RingPatch FootprintAt(const Polyline& path, float distance, Vec3 beside) {
+  const Vec3 forward = Normalized(Flat(path.At(distance + kStep) - path.At(distance - kStep)));
+  if (forward == kZero) return FootprintAt(path, distance);
+  const Vec3 side{forward.z, 0, -forward.x};
+  const float across = glm::dot(Flat(beside), side);
+  return RingPatch::Of(path.At(distance) + side * (across / 2), forward,
+                       LaneWalkers::kWalkerHalfSize + Vec2{std::abs(across) / 2, 0});
 }
 
 }  // namespace
@@ -53,11 +66,16 @@ std::optional<Vec3> LaneWalkers::HoldFor(const PathAgent& agent, TruckRingLane::
 
   const Node& node = agent.GetNode();
   const RingPatch standing = FootprintAt(node.Position(), node.Forward());
+  // The path itself may pass just outside a truck's reach while the worker beside it is in it. Far
+  // ahead it is back on its path: judged as beside it all the way, one that stepped aside would
+  // wait for trucks that pass well clear of its way.
+  const Vec3 beside = node.Position() - path->At(here);
   const bool onLaneNow = TruckRingLane::Touches(standing, band);
   float entry = onLaneNow ? 0 : -1;
   float lastOnLane = entry;
   for (float ahead = std::min(kStep, left);; ahead = std::min(ahead + kStep, left)) {
-    const RingPatch footprint = FootprintAt(*path, here + ahead);
+    const RingPatch footprint =
+        FootprintAt(*path, here + ahead, beside * std::max(1 - ahead / kBackOnPath, 0.f));
     const bool onLane = TruckRingLane::Touches(footprint, band);
     if (onLane) {
       if (entry < 0) entry = ahead;
