@@ -44,15 +44,8 @@ class ParkIncomeSoak : public StationTest, public testing::WithParamInterface<Pa
   };
 
   void SetUp() override {
-    std::map<int, int> levels;
-    for (int floor = 1; floor <= 10; ++floor) levels[floor] = 25;
     const Park& park = GetParam();
-    StartWith(levels, fmt::format(R"(set int HouseData_1_1 20
-                                     set int HouseData_2_1 10
-                                     set int HouseData_3_1 10
-                                     set int FLOOR_TRUCK_LEVEL_4_1 3
-                                     set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 2
-                                     set int {0}_UNLOCK_100_1 1
+    StartFinished({}, fmt::format(R"(set int {0}_UNLOCK_100_1 1
                                      set int {0}_CONVEYOR_SPEED_UPGRADE_LEVEL_100_1 {1}
                                      set int {0}_UPGRADE_LEVEL_100_1 {2}
                                      set int {0}_WALL_UPGRADE_LEVEL_100_1 {3})",

@@ -9,15 +9,7 @@ constexpr int kStations[] = {2, 4, 6, 8, 10};
 // Ten floors at their last level with a full house and both fleets, with or without the boost.
 class FullFactorySoak : public StationTest, public testing::WithParamInterface<bool> {
  protected:
-  void SetUp() override {
-    std::map<int, int> levels;
-    for (int floor = 1; floor <= 10; ++floor) levels[floor] = 25;
-    StartWith(levels, R"(set int HouseData_1_1 20
-                         set int HouseData_2_1 10
-                         set int HouseData_3_1 10
-                         set int FLOOR_TRUCK_LEVEL_4_1 3
-                         set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 2)");
-  }
+  void SetUp() override { StartFinished({}); }
 
   template <class F>
   void Run(float seconds, F eachFrame) {

@@ -244,11 +244,7 @@ TEST_P(FurnitureIncomeSoak, FloorTenEarnsNearWhatItsPadShowsWhenItsSuppliersKeep
 // With every floor and the house at the top, the road truck waits longest for the harvest trucks
 // where its road crosses their lane, and must still carry off all that the robots make.
 TEST_F(FinishedFactoryIncomeSoak, FloorTenEarnsNearWhatItsPadShowsWithItsOneTruck) {
-  std::map<int, int> levels;
-  for (int floor = 1; floor <= 10; ++floor) levels[floor] = 25;
-  StartWith(levels, R"(set int HouseData_1_1 20
-                       set int HouseData_2_1 10
-                       set int HouseData_3_1 10)");
+  StartFinished({.blueTrucks = 1, .redTrucks = 1});  // The trucks that a player starts with.
   Measure([] {});
   const double fed = ShareOfShown(10);
   Measure(Supplied([] { return false; }));

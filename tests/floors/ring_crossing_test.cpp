@@ -58,18 +58,14 @@ class RingCrossingTest : public StationTest, public testing::WithParamInterface<
   // full, so that road trucks come and go all the time.
   void SetUp() override {
     if (GetParam().redBoxes != Traffic{}.redBoxes) LoadRedTrucksWith(GetParam().redBoxes);
-    std::map<int, int> levels;
-    for (int floor = 1; floor <= Floors(); ++floor) levels[floor] = 25;
-    StartWith(levels, fmt::format(R"(set int HouseData_1_1 20
-                                     set int HouseData_2_1 15
-                                     set int HouseData_3_1 10
-                                     set int FLOOR_TRUCK_LEVEL_4_1 {}
-                                     set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 {}
-                                     set int NQ_UNTUTORIAL_FactoryRecycleModuleUnlock 1
-                                     set int FACTORY_RECYCLE_MODULE_UNLOCK_100_1 1
-                                     set int FACTORY_RECYCLE_MODULE_UPGRADE_LEVEL_100_1 14
-                                     set int FACTORY_RECYCLE_MODULE_WALL_UPGRADE_LEVEL_100_1 3)",
-                                  GetParam().blueTrucks, GetParam().redTrucks));
+    StartFinished({.floors = Floors(),
+                   .workerSpeed = 15,
+                   .blueTrucks = GetParam().blueTrucks,
+                   .redTrucks = GetParam().redTrucks},
+                  R"(set int NQ_UNTUTORIAL_FactoryRecycleModuleUnlock 1
+                     set int FACTORY_RECYCLE_MODULE_UNLOCK_100_1 1
+                     set int FACTORY_RECYCLE_MODULE_UPGRADE_LEVEL_100_1 14
+                     set int FACTORY_RECYCLE_MODULE_WALL_UPGRADE_LEVEL_100_1 3)");
   }
 
   // Slots in two or three columns, two or three high: a longer or shorter wait in lay-by 3.

@@ -25,15 +25,7 @@ void PrintTo(const Standstill& stand, std::ostream* out) {
 // The full factory with a full house, plain and boosted, fed all the time.
 class StuckWorkersTest : public StationTest, public testing::WithParamInterface<bool> {
  protected:
-  void SetUp() override {
-    std::map<int, int> levels;
-    for (int floor = 1; floor <= 10; ++floor) levels[floor] = 25;
-    StartWith(levels, R"(set int HouseData_1_1 20
-                         set int HouseData_2_1 15
-                         set int HouseData_3_1 10
-                         set int FLOOR_TRUCK_LEVEL_4_1 3
-                         set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 2)");
-  }
+  void SetUp() override { StartFinished({.workerSpeed = 15}); }
 
   void Play(float seconds) {
     RunUntil(

@@ -27,6 +27,26 @@ class StationTest : public YardTest {
     });
   }
 
+  // A finished factory: every floor up to `floors` at its last level, the house at its top with
+  // its workers at `workerSpeed`, and that many road trucks of each colour.
+  struct Finished {
+    int floors = 10;
+    int workerSpeed = 10;
+    int blueTrucks = 3;
+    int redTrucks = 2;
+  };
+  void StartFinished(const Finished& factory, const std::string& prefs = {}) {
+    std::map<int, int> levels;
+    for (int floor = 1; floor <= factory.floors; ++floor) levels[floor] = 25;
+    StartWith(levels,
+              fmt::format("set int HouseData_1_1 20\n"
+                          "set int HouseData_2_1 {}\n"
+                          "set int HouseData_3_1 10\n"
+                          "set int FLOOR_TRUCK_LEVEL_4_1 {}\n"
+                          "set int FLOOR_BUILD_5_TRUCK_LEVEL_4_1 {}\n{}",
+                          factory.workerSpeed, factory.blueTrucks, factory.redTrucks, prefs));
+  }
+
   template <class T = StationView>
   static T& Station(int floor) {
     return dynamic_cast<T&>(*Factory().GetFloorViewWithID(floor));
