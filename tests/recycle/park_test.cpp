@@ -140,6 +140,35 @@ TEST_F(ParkTest, ADamagedSaveIsCutToWhatLiesOnThePlatform) {
             R"({"target":[{"woodKey":"wood_0","count":39},{"woodKey":"wood_1","count":1}]})");
 }
 
+// The platform hands out its newest log first, so the order of the saved kinds decides which
+// kind leaves first after a restart.
+TEST_F(ParkTest, TheSaveKeepsTheKindsInTheOrderTheyCame) {
+  const std::string inOrder =
+      R"({"target":[{"woodKey":"wood_1","count":2},{"woodKey":"wood_0","count":3}]})";
+  const auto kinds = [] {
+    std::string names;
+    const Handle<Node> platform = Park().ParkRootTransform()->Find(
+        "MainModel/PlatformRoot/woodPlatform/Storage/RuntimeStorageRoot");
+    for (const Handle<Node>& log : platform->Children()) names += log->Name().substr(0, 6) + " ";
+    return names;
+  };
+  StartPark();
+  Store("wood_1");
+  Store("wood_1");
+  for (int i = 0; i < 3; ++i) Store("wood_0");
+  EXPECT_EQ(Save(), inOrder);
+
+  Park().ClearData();
+  Park().SetData();
+  Step(5);
+  EXPECT_EQ(kinds(), "wood_1 wood_1 wood_0 wood_0 wood_0 ");
+  EXPECT_EQ(Save(), inOrder);
+
+  Play("restart\nstart\nwait 0.5");
+  EXPECT_EQ(kinds(), "wood_1 wood_1 wood_0 wood_0 wood_0 ");
+  EXPECT_EQ(Save(), inOrder) << "a restored park keeps the order";
+}
+
 TEST_F(ParkTest, ALockedParkIsHiddenAndLeavesItsSaveAlone) {
   StartYard("set int FACTORY_RECYCLE_MODULE_UNLOCK_100_1 1");
   LocalSave::SetString(kStorageKey, Logs(9));

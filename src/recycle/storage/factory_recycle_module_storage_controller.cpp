@@ -132,7 +132,7 @@ Task FactoryRecycleModuleStorageController::RestoreStorage(std::vector<StorageSa
 // What lies on the platform is the truth: logs may have come and gone meanwhile, and a damaged
 // save may have named a key twice.
 void FactoryRecycleModuleStorageController::FinishRestore(bool mismatch) {
-  std::map<std::string, int> counts;
+  tsl::ordered_map<std::string, int> counts;
   for (const auto& log : runtimeStorageDataList_) ++counts[log.woodKey];
   if (mismatch || counts != storedWoodCountDic_) {
     storedWoodCountDic_ = std::move(counts);
@@ -184,8 +184,8 @@ void FactoryRecycleModuleStorageController::RebuildStorageLayout() {
 }
 
 void FactoryRecycleModuleStorageController::CountWood(std::string_view woodKey, int change) {
-  const auto entry = storedWoodCountDic_.try_emplace(std::string(woodKey)).first;
-  entry->second += change;
+  auto entry = storedWoodCountDic_.try_emplace(std::string(woodKey)).first;
+  entry.value() += change;
   if (entry->second <= 0) storedWoodCountDic_.erase(entry);
   hasStorageStateInitialized_ = isStorageDirty_ = true;
 }

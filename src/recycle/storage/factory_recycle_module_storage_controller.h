@@ -1,9 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <tsl/ordered_map.h>
 
 #include "recycle/storage/factory_recycle_stored_wood_runtime_data.h"
 #include "recycle/storage/i_factory_recycle_stored_wood_source.h"
@@ -69,8 +70,10 @@ class FactoryRecycleModuleStorageController final : public Tracked,
   int factoryID_;
   FactoryRecycleModuleContext& context_;
   std::vector<FactoryRecycleStoredWoodRuntimeData> runtimeStorageDataList_;  // Oldest first.
-  // During a restore this includes the logs that are still to come.
-  std::map<std::string, int> storedWoodCountDic_;
+  // In the order the kinds came, which the save keeps: a restore lays them out in that order, so
+  // the platform hands out the same kind first after a restart. During a restore this includes
+  // the logs that are still to come.
+  tsl::ordered_map<std::string, int> storedWoodCountDic_;
   TaskHandle restoreStorageCoroutine_;
   float pendingSaveTime_ = 0;
   bool isStorageDirty_ = false;
