@@ -12,6 +12,8 @@ namespace {
 
 constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr float kShrinkStep = 0.95f;
+// How much further a text may shrink to keep its katakana words whole.
+constexpr float kKeepWordShrink = 0.9f;
 // Below the top of a line that is one em high; it centres the capitals.
 constexpr float kBaseLine = 0.85f;
 // In ems: a box that was sized from the text's own width must hold it despite rounding.
@@ -46,6 +48,16 @@ std::vector<ShapedGlyph> Shape(std::u32string_view text) {
   return glyphs;
 }
 
+// Katakana with its sound marks and the long vowel mark "ー". A run of it is one word, mostly a
+// loan word ("トラック"), though the script lets a line end after any of its letters. The middle
+// dot "・" is left out: it stands between words. Latin words need no such rule: no line ends inside
+// a run of letters, accented or with combining marks.
+bool IsKatakana(char32_t c) {
+  return (c >= 0x3099 && c <= 0x309C) || (c >= 0x30A1 && c <= 0x30FA) ||
+         (c >= 0x30FC && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+         (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 // For each character, whether a line may end after it. Korean is kept together between its spaces.
 std::vector<char> FindBreaks(std::u32string_view text) {
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
@@ -58,8 +70,20 @@ std::vector<char> FindBreaks(std::u32string_view text) {
   return breaks;
 }
 
-std::vector<Stretch> FindWords(std::u32string_view text, const std::vector<ShapedGlyph>& glyphs) {
-  const std::vector<char> breaks = FindBreaks(text);
+// Takes out the breaks inside katakana words, and tells whether there were any.
+bool JoinKatakana(std::u32string_view text, std::vector<char>& breaks) {
+  bool joined = false;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (IsKatakana(text[i]) && IsKatakana(text[i + 1]) && breaks[i] == LINEBREAK_ALLOWBREAK) {
+      breaks[i] = LINEBREAK_NOBREAK;
+      joined = true;
+    }
+  }
+  return joined;
+}
+
+std::vector<Stretch> FindWords(std::u32string_view text, const std::vector<ShapedGlyph>& glyphs,
+                               const std::vector<char>& breaks) {
   std::vector<Stretch> words(1);
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     Stretch& word = words.back();
@@ -120,6 +144,28 @@ Vec2 Extent(const std::vector<Stretch>& lines, float lineHeight) {
   return {Widest(lines), 1 + static_cast<float>(lines.size() - 1) * lineHeight};
 }
 
+struct Fitted {
+  std::vector<Stretch> lines;
+  float size = 0;
+  Vec2 extent{0};  // At that size.
+  bool overflows = false;
+};
+
+// Wraps the words at the text's size, then at ever smaller sizes down to the smallest until they
+// fit the limit.
+Fitted ShrinkToFit(const std::vector<Stretch>& words, const TextFormat& format, Vec2 limit,
+                   float smallest) {
+  Fitted fitted{.size = format.size};
+  for (;; fitted.size = std::max(fitted.size * kShrinkStep, smallest)) {
+    const Vec2 room = limit / fitted.size + kTolerance;
+    fitted.lines = BreakLines(words, format.wrap ? room.x : kNoLimit);
+    const Vec2 extent = Extent(fitted.lines, format.lineHeight);
+    fitted.extent = extent * fitted.size;
+    fitted.overflows = extent.x > room.x || extent.y > room.y;
+    if (!fitted.overflows || fitted.size <= smallest) return fitted;
+  }
+}
+
 }  // namespace
 
 Vec2 AlignShares(TextAlign align) {
@@ -133,19 +179,24 @@ TextLayout LayOutText(std::string_view utf8, const TextFormat& format, Rect box)
   const StyledText text = StyledText::Parse(utf8);
   if (text.characters.empty() || !(format.size > 0)) return layout;
   const std::vector<ShapedGlyph> glyphs = Shape(text.characters);
-  const std::vector<Stretch> words = FindWords(text.characters, glyphs);
-
   const Vec2 limit = glm::mix(Vec2(kNoLimit), box.Size(), glm::greaterThan(box.Size(), Vec2(0)));
   const float smallest = std::max(format.minSize, format.size / 100);
-  std::vector<Stretch> lines;
-  for (;; layout.size = std::max(layout.size * kShrinkStep, smallest)) {
-    const Vec2 room = limit / layout.size + kTolerance;
-    lines = BreakLines(words, format.wrap ? room.x : kNoLimit);
-    const Vec2 extent = Extent(lines, format.lineHeight);
-    layout.extent = extent * layout.size;
-    layout.overflows = extent.x > room.x || extent.y > room.y;
-    if (!layout.overflows || layout.size <= smallest) break;
+  std::vector<char> breaks = FindBreaks(text.characters);
+  Fitted fitted = ShrinkToFit(FindWords(text.characters, glyphs, breaks), format, limit, smallest);
+
+  // A katakana word cut in two trips a reader up more than a text a little smaller, so the text
+  // may shrink up to a tenth further to keep each such word on one line. Where that is not enough,
+  // a text much smaller reads worse than a cut word, which Japanese allows: it stays as it was.
+  if (format.wrap && JoinKatakana(text.characters, breaks)) {
+    const float smallestWhole = std::max(smallest, fitted.size * kKeepWordShrink);
+    Fitted whole =
+        ShrinkToFit(FindWords(text.characters, glyphs, breaks), format, limit, smallestWhole);
+    if (!whole.overflows) fitted = std::move(whole);
   }
+  const std::vector<Stretch>& lines = fitted.lines;
+  layout.size = fitted.size;
+  layout.extent = fitted.extent;
+  layout.overflows = fitted.overflows;
   layout.lineCount = static_cast<int>(lines.size());
 
   const Vec2 share = AlignShares(format.align);

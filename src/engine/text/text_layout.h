@@ -47,8 +47,9 @@ struct TextLayout {
 };
 
 // Sets UTF-8 text into a box; a side of length 0 is no limit. Lines break at "\n" and where the
-// script allows (Thai: at U+200B), never inside a word. "<color=red>...</color>" takes a palette
-// name or hex digits.
+// script allows (Thai: at U+200B), never inside a word, nor inside a run of katakana while the text
+// can break elsewhere or shrink a little more. "<color=red>...</color>" takes a palette name or
+// hex digits.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, Rect box);
 
 // Whether the fonts have a glyph for each of its characters.

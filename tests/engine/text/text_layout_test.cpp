@@ -45,6 +45,65 @@ TEST_F(TextTest, LinesBreakOnlyWhereTheScriptAllows) {
   EXPECT_EQ(Lay("one two\nthree", {1, 0}, {.wrap = false}).lineCount, 2);
 }
 
+// The text with "/" where its lines break. It takes a text without colour tags whose characters,
+// spaces and U+200B aside, each have a glyph of their own.
+std::string LinesOf(std::string_view text, const TextLayout& layout) {
+  std::string lines;
+  std::size_t glyph = 0;
+  for (std::size_t i = 0, next = 0; i < text.size(); i = next) {
+    for (next = i + 1; next < text.size() && (text[next] & 0xC0) == 0x80;) ++next;
+    const std::string_view character = text.substr(i, next - i);
+    if (character == "\u200B") continue;
+    if (character != " ") {
+      const std::vector<PlacedGlyph>& glyphs = layout.glyphs;
+      if (glyph > 0 && glyphs.at(glyph).position.y < glyphs[glyph - 1].position.y - 1) {
+        if (lines.ends_with(' ')) lines.pop_back();
+        lines += '/';
+      }
+      ++glyph;
+    }
+    lines += character;
+  }
+  return lines;
+}
+
+TEST_F(TextTest, KatakanaWordsStayWholeWhereTheLineCanBreakElsewhere) {
+  const struct {
+    const char* text;
+    float ems;      // The box's width, at the full size of 30.
+    int lineCount;  // The box's height; 0 is no limit.
+    const char* lines;
+    float size;
+  } cases[] = {
+      {"新しいトラックを10台", 5.5f, 0, "新しい/トラック/を10台", 30},
+      {"工場1：トラック2を解放", 9, 0, "工場1：トラック/2を解放", 30},
+      {"新しいｵﾉﾄﾗｯｸを買う", 5, 0, "新しい/ｵﾉﾄﾗｯｸ/を買う", 30},
+      {"トラック・マシン", 5, 0, "トラック・/マシン", 30},
+      // A text shrinks a little to keep a word whole, but no more than a tenth.
+      {"オノトラック", 5.5f, 2, "オノトラック", 27.075f},
+      {"オノトラック", 4, 2, "オノト/ラック", 30},
+      {"スピードアップ！", 3, 0, "スピー/ドアッ/プ！", 30},
+      // Hiragana, Chinese and Thai.
+      {"ひらがなのことば", 3, 0, "ひらが/なのこ/とば", 30},
+      {"木材工場卡车", 4, 0, "木材工/場卡车", 30},
+      {"โรงงาน\u200Bของคุณ", 4, 0, "โรงงาน/ของคุณ", 30},
+      // Latin words break nowhere inside; one wider than the line shrinks the text. A Vietnamese
+      // syllable is a word to the layout: U+00A0 holds two that make one word together.
+      {"TỰ ĐỘNG THU THẬP TRONG TOÀN THẾ GIỚI", 9, 0, "TỰ ĐỘNG THU/THẬP TRONG/TOÀN THẾ GIỚI", 30},
+      {"TỰ ĐỘNG THU THẬP TRONG TOÀN THẾ GIỚI", 3, 0, "TỰ/ĐỘNG/THU/THẬP/TRONG/TOÀN/THẾ/GIỚI",
+       24.435f},
+      {"THU THẬP TRONG TOÀN THẾ GIỚI", 6, 0, "THU THẬP/TRONG/TOÀN THẾ/GIỚI", 30},
+      {"THU THẬP TRONG TOÀN THẾ\u00A0GIỚI", 6, 0, "THU THẬP/TRONG/TOÀN/THẾ\u00A0GIỚI", 30},
+  };
+  for (const auto& [text, ems, lineCount, lines, size] : cases) {
+    const float height = lineCount == 0 ? 0 : (1 + (lineCount - 1) * 1.15f) * 30 + 1;
+    const TextLayout layout = Lay(text, {ems * 30, height});
+    EXPECT_EQ(LinesOf(text, layout), lines) << text;
+    EXPECT_NEAR(layout.size, size, 0.01f) << text;
+    EXPECT_FALSE(layout.overflows) << text;
+  }
+}
+
 TEST_F(TextTest, WrappedLinesAreEvenedOutInEachParagraph) {
   const float three = Lay("log log log", {0, 0}).extent.x;
   const TextLayout layout = Lay("log log log log\nlog", {three, 0});
