@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/messages/send.h"
@@ -98,6 +99,43 @@ TEST_F(TipColumnTest, ATabletShowsTwoInAllAndAGiftPushesAHintOut) {
   EXPECT_EQ(Count("Tip/tip"), 2);
 }
 
+// What is drawn or tapped below a node, with its box on the screen.
+std::vector<std::pair<std::string, Rect>> ShownBoxes(const std::string& path) {
+  std::vector<std::pair<std::string, Rect>> boxes;
+  play::ForEachActive(play::FindOne(path), [&](Node& node) {
+    const auto graphic = node.Get<Graphic>();
+    if ((graphic && graphic->IsRunning()) || node.Get<PointerTarget>()) {
+      boxes.emplace_back(node.Path(), node.Get<RectTransform>()->ScreenRect());
+    }
+  });
+  return boxes;
+}
+
+// The column down the left holds the CEO, a tip of each kind and both countdowns.
+TEST_F(TipColumnTest, TheTopPanelStaysOverTheHouseSheetAndClearOfItOnEveryScreen) {
+  using enum TipType;
+  Play("include stages/mid.play");
+  StartWithIncome();
+  Offer({Gift, Guide});
+  Send::SendMsg(SendType::OpenBoost);
+  Send::SendMsg(SendType::OpenAutoCollect);
+  Play("include steps/open_house.play");
+  for (const char* screen : {"540x960", "540x1170", "540x1170\n safearea 0 66 0 48", "768x1024"}) {
+    for (const char* page : {"pageBtn_1_inactive", "pageBtn_2_inactive"}) {
+      Play(fmt::format("resize {}\n wait 0.3\n if count:{} == 1 tap pageBtnRoot/{}\n wait 0.3",
+                       screen, page, page));
+      EXPECT_EQ(Count("Top/btnSpin") + Count("Tip/tip") + Count("TimeProgress/*"), 5);
+      const auto sheet = ShownBoxes("Win_UpgradeHouseWindow/Root/PageRoot");
+      for (const auto& [panelPath, panelBox] : ShownBoxes("Win_MainWindow/Root/Top")) {
+        for (const auto& [sheetPath, sheetBox] : sheet) {
+          EXPECT_FALSE(panelBox.Overlaps(sheetBox))
+              << panelPath << " lies on " << sheetPath << " at " << screen;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(HudTest, AnOpenPadStaysClearOfTheUnlockButton) {
   Play(R"(include steps/open_park.play
           set int FLOOR_LEVEL_2_1 25
@@ -130,9 +168,6 @@ TEST_F(HudTest, ACardWhereTheCameraStartsStaysClearOfTheTopBarAndTheSideButtons)
   const auto box = [](const std::string& path) {
     return play::FindOne(path).Get<RectTransform>()->ScreenRect();
   };
-  const auto meet = [](Rect a, Rect b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-  };
   Play("start");
   // Each card with the picture that stands on its top; the second shows once the permit is paid.
   for (const auto& [card, picture] :
@@ -143,7 +178,7 @@ TEST_F(HudTest, ACardWhereTheCameraStartsStaysClearOfTheTopBarAndTheSideButtons)
       Play(fmt::format("{}\n wait 0.2", screen));
       for (const Rect seen : {box(card), box(fmt::format("{}/{}", card, picture))}) {
         for (const char* control : {"up/BG", "BtnCeo", "btnSpin"}) {
-          EXPECT_FALSE(meet(seen, box(control)))
+          EXPECT_FALSE(seen.Overlaps(box(control)))
               << card << " meets " << control << " after " << screen;
         }
       }

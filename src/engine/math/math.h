@@ -39,6 +39,10 @@ struct Rect {
   bool Contains(Vec2 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }
+  // Shares more than an edge.
+  bool Overlaps(const Rect& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
   bool operator==(const Rect&) const = default;
 };
 

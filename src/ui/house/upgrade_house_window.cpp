@@ -4,7 +4,6 @@
 #include "engine/core/frame_time.h"
 #include "foundation/nq_easy_method.h"
 #include "foundation/nq_tools.h"
-#include "ui/hud/main_window.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/house/factory_house_proxy.h"
@@ -16,10 +15,6 @@ namespace {
 bool IsFreeOrAt(TutorialStatus step) {
   const TutorialMgr& tutorial = TutorialMgr::Instance();
   return !tutorial.IsInTutorial() || tutorial.status == step;
-}
-
-void CoverMainTopPanel(bool covered) {
-  if (const Handle<MainWindow> main = MainWindow::Instance()) main->CoverTopPanel(covered);
 }
 
 }  // namespace
@@ -62,8 +57,6 @@ void UpgradeHouseWindow::InitMsg() {
                     this, &UpgradeHouseWindow::RefreshView);
   // The buttons to the other factories lie beside the window on a wide screen.
   bindings.Message(SendType::FactoryChange, this, &UpgradeHouseWindow::CloseWindow);
-  // Over the sheet only the currency bar stays: the buttons above it would lead elsewhere.
-  CoverMainTopPanel(true);
 }
 
 void UpgradeHouseWindow::OnOpen() {
@@ -76,7 +69,6 @@ void UpgradeHouseWindow::ClearMsg() {
   factoryHouseProxy_ = nullptr;
   if (workerPanel_) workerPanel_->ClearData();
   if (truckPanel_) truckPanel_->ClearData();
-  CoverMainTopPanel(false);
 }
 
 void UpgradeHouseWindow::OnClose() {

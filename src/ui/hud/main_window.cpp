@@ -47,10 +47,6 @@ void MainWindow::Update() {
   partButtonsProxy_->Update();
 }
 
-void MainWindow::CoverTopPanel(bool covered) {
-  if (topPanelProxy_) topPanelProxy_->Cover(covered);
-}
-
 void MainWindow::ShowBtn() {
   if (isShowBtn_) return;
   isShowBtn_ = FactoryMgr::Instance().HasIncome();

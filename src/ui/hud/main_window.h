@@ -18,9 +18,6 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   MainWindow();
   ~MainWindow() override;
 
-  // Hides its top panel for a while, or gives it back as it would be.
-  void CoverTopPanel(bool covered);
-
  private:
   void InitCtrl() override;
   void OnPreOpen() override { ShowBtn(); }

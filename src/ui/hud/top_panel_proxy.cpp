@@ -31,9 +31,7 @@ TopPanelProxy::TopPanelProxy(const Node& window)
       txtNewTruckSignTitle_(window.Require<Text>("Root/Top/NewTruck_sign/Text")),
       txtNewTruckSignNum_(window.Require<Text>("Root/Top/NewTruck_sign/num")),
       timePanelProxy_(window.Require("Root/Top/LeftPanel/TimeProgress")),
-      tipPanelProxy_(window.Require("Root/Top/LeftPanel/Tip/tip")) {
-  isShown_ = itemGO_ && itemGO_->ActiveSelf();
-}
+      tipPanelProxy_(window.Require("Root/Top/LeftPanel/Tip/tip")) {}
 
 template <class Window>
 void TopPanelProxy::OpenAfterTutorial() {
@@ -66,15 +64,7 @@ void TopPanelProxy::OnClose() {
   bindings_.Clear();
 }
 
-void TopPanelProxy::ShowBtn(bool show) {
-  isShown_ = show;
-  NQTools::SetExpandActive(itemGO_, isShown_ && !isCovered_);
-}
-
-void TopPanelProxy::Cover(bool covered) {
-  isCovered_ = covered;
-  ShowBtn(isShown_);
-}
+void TopPanelProxy::ShowBtn(bool show) { NQTools::SetExpandActive(itemGO_, show); }
 
 void TopPanelProxy::RefreshNewFloorTip() {
   const CameraViewMgr& camera = CameraViewMgr::Instance();

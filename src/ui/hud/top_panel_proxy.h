@@ -19,8 +19,6 @@ class TopPanelProxy : public Tracked {
   void Update() { timePanelProxy_.Update(); }
   // The whole panel.
   void ShowBtn(bool show);
-  // While a window lies over the world, the panel is out of the way whatever it would show.
-  void Cover(bool covered);
 
  private:
   void Show() { ShowBtn(true); }
@@ -34,8 +32,6 @@ class TopPanelProxy : public Tracked {
   void OnBtnNewFloorClick();
 
   Handle<Node> itemGO_;
-  bool isShown_ = false;
-  bool isCovered_ = false;
   Handle<PointerTarget> btnSpin_;
   Handle<PointerTarget> btnCEO_;
   Handle<PointerTarget> btnMultiple_;
