@@ -1,8 +1,12 @@
 #include "economy/ceos/ceo_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/spin_mgr.h"
+#include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/graphics/graphic.h"
+#include "play/driver/scene_path.h"
 #include "support/game_test.h"
 #include "ui/ceos/ceo_upgrade_window.h"
+#include "ui/shop/shop_window.h"
 #include "ui/spin/spin_window.h"
 
 namespace millrace {
@@ -76,6 +80,41 @@ TEST_F(FeatureWindowsTest, TheWindowOfOneCEOShowsTheSkillsAndSellsLevelsUpToTheL
           expect pref:Diamond == 88
           expect text:btnHire/txtCount == Max)");
   EXPECT_EQ(Play("print \"text:BG/Text (2)\""), "Profit +25%\nOffline time +50 min\n");
+}
+
+// The list scrolls under the awning, also by the stretch of a drag where it fits the screen, and
+// none of it may show in the gaps between the scallops.
+TEST_F(FeatureWindowsTest, TheShopsListEndsAtTheLowestEdgeOfItsAwning) {
+  Play("start\n tap Bottom/btnShop\n wait 0.4");
+  Node& window = ShopWindow::Instance()->GetNode();
+  ScrollArea& list = *window.Require<ScrollArea>("Root/Scroll");
+  for (const char* screen : {"540x960", "540x1170", "768x1024"}) {
+    Play(std::string("resize ") + screen + "\n wait 0.5");
+    float awningEdge = INFINITY;
+    play::ForEachActive(*window.Require("Root/Awning"), [&](const Node& stripe) {
+      if (stripe.Get<Graphic>()) {
+        awningEdge = std::min(awningEdge, stripe.Get<RectTransform>()->ScreenRect().min.y);
+      }
+    });
+    const Rect clip = RectTransform::Of(list.GetNode()).ScreenRect();
+    const Vec2 grip = clip.Center();
+    list.BeginDrag(grip);
+    int cut = 0;
+    for (const int percent : {10, 30, 60}) {
+      list.Drag(grip + Vec2(0, percent / 100.f * clip.Size().y));
+      Play("wait 0.02");
+      play::ForEachActive(list.Content()->GetNode(), [&](const Node& node) {
+        if (!node.Get<Graphic>()) return;
+        const Rect box = node.Get<RectTransform>()->ScreenRect();
+        if (box.min.y >= clip.max.y) return;
+        cut += box.max.y > clip.max.y;
+        EXPECT_LE(std::min(box.max.y, clip.max.y), awningEdge + 0.01f)
+            << screen << " moved by " << percent << "%: " << node.Path();
+      });
+    }
+    list.EndDrag();
+    EXPECT_GT(cut, 0) << screen << ": nothing went under the awning";
+  }
 }
 
 }  // namespace
