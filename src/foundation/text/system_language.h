@@ -42,11 +42,11 @@ inline constexpr Language kLanguages[] = {
     {SystemLanguage::Indonesian, "Bahasa Indonesia", "ID", "id"},
     {SystemLanguage::Italian, "Italiano", "IT", "it"},
     {SystemLanguage::Japanese, "日本語", "JA", "ja"},
-    {SystemLanguage::Korean, "한국인", "KO", "ko"},
+    {SystemLanguage::Korean, "한국어", "KO", "ko"},
     {SystemLanguage::Portuguese, "português", "PT", "pt"},
     {SystemLanguage::Russian, "русский", "RU", "ru"},
     {SystemLanguage::Thai, "ไทย", "TH", "th"},
-    {SystemLanguage::Turkish, "Türk", "TR", "tr"},
+    {SystemLanguage::Turkish, "Türkçe", "TR", "tr"},
     {SystemLanguage::Vietnamese, "Tiếng Việt", "VI", "vi"},
 };
 
