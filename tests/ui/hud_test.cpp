@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/shown_boxes.h"
 #include "foundation/messages/send.h"
 #include "play/driver/scene_path.h"
 #include "support/game_test.h"
@@ -99,16 +100,22 @@ TEST_F(TipColumnTest, ATabletShowsTwoInAllAndAGiftPushesAHintOut) {
   EXPECT_EQ(Count("Tip/tip"), 2);
 }
 
-// What is drawn or tapped below a node, with its box on the screen.
+// What is drawn or tapped below a node, with its box on the screen as far as it is seen.
 std::vector<std::pair<std::string, Rect>> ShownBoxes(const std::string& path) {
   std::vector<std::pair<std::string, Rect>> boxes;
-  play::ForEachActive(play::FindOne(path), [&](Node& node) {
-    const auto graphic = node.Get<Graphic>();
-    if ((graphic && graphic->IsRunning()) || node.Get<PointerTarget>()) {
-      boxes.emplace_back(node.Path(), node.Get<RectTransform>()->ScreenRect());
-    }
-  });
+  ForEachShownBox(play::FindOne(path),
+                  [&](Node& node, Rect box) { boxes.emplace_back(node.Path(), box); });
   return boxes;
+}
+
+void ExpectTopPanelClearOfHouseSheet(std::string_view screen) {
+  const auto sheet = ShownBoxes("Win_UpgradeHouseWindow/Root/PageRoot");
+  for (const auto& [panelPath, panelBox] : ShownBoxes("Win_MainWindow/Root/Top")) {
+    for (const auto& [sheetPath, sheetBox] : sheet) {
+      EXPECT_FALSE(panelBox.Overlaps(sheetBox))
+          << panelPath << " lies on " << sheetPath << " at " << screen;
+    }
+  }
 }
 
 // The column down the left holds the CEO, a tip of each kind and both countdowns.
@@ -125,13 +132,7 @@ TEST_F(TipColumnTest, TheTopPanelStaysOverTheHouseSheetAndClearOfItOnEveryScreen
       Play(fmt::format("resize {}\n wait 0.3\n if count:{} == 1 tap pageBtnRoot/{}\n wait 0.3",
                        screen, page, page));
       EXPECT_EQ(Count("Top/btnSpin") + Count("Tip/tip") + Count("TimeProgress/*"), 5);
-      const auto sheet = ShownBoxes("Win_UpgradeHouseWindow/Root/PageRoot");
-      for (const auto& [panelPath, panelBox] : ShownBoxes("Win_MainWindow/Root/Top")) {
-        for (const auto& [sheetPath, sheetBox] : sheet) {
-          EXPECT_FALSE(panelBox.Overlaps(sheetBox))
-              << panelPath << " lies on " << sheetPath << " at " << screen;
-        }
-      }
+      ExpectTopPanelClearOfHouseSheet(screen);
     }
   }
 }

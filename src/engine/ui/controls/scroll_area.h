@@ -8,9 +8,10 @@ namespace millrace {
 
 // Clips its content and lets the player move it up and down: by a drag, which glides on and springs
 // back from the ends, and by the wheel. The content hangs from the top edge (anchor FillTop or
-// Top), so its anchored y is how far it is scrolled.
+// Top), so its anchored y is how far it is scrolled. Content that fits takes no drag.
 class ScrollArea : public RectMask {
  public:
+  // Empty when the content is every child.
   Handle<RectTransform> Content() const;
 
   // 1 is the top and 0 the bottom; content that fits reads 1. Setting it ends any glide.
@@ -30,7 +31,8 @@ class ScrollArea : public RectMask {
 
   void Describe(Fields& field) override;
 
-  // The path of the content; the first child when empty.
+  // The path of the content; the first child when empty. "*" moves every child together, as far
+  // as the lowest of the active ones reaches below the bottom edge.
   std::string content;
 
  private:
@@ -41,8 +43,11 @@ class ScrollArea : public RectMask {
   void SetOffset(float offset);
   float PointerY(Vec2 screen) const;
 
+  bool MovesAll() const { return content == "*"; }
+
   bool dragging_ = false;
-  float grip_ = 0;  // The offset less the pointer's y, when the drag began.
+  float allOffset_ = 0;  // How far every child is moved.
+  float grip_ = 0;       // The offset less the pointer's y, when the drag began.
   float lastOffset_ = 0;
   float velocity_ = 0;
 };
