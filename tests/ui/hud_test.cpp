@@ -137,6 +137,57 @@ TEST_F(TipColumnTest, TheTopPanelStaysOverTheHouseSheetAndClearOfItOnEveryScreen
   }
 }
 
+// Whether the node's box lies wholly inside that of the other on the screen.
+bool IsWhollyInside(const std::string& path, const std::string& clip) {
+  const Rect box = RectTransform::Of(play::FindOne(path)).ScreenRect();
+  const Rect area = RectTransform::Of(play::FindOne(clip)).ScreenRect();
+  return glm::all(glm::greaterThanEqual(box.min, area.min)) &&
+         glm::all(glm::lessThanEqual(box.max, area.max));
+}
+
+// Two tips of each kind and both countdowns reach far down a phone. The sheet gives way below them,
+// and its pages scroll, so that their lowest rows can still be seen whole and tapped.
+TEST_F(TipColumnTest, ALongColumnShortensTheHouseSheetAndItsPagesScrollToEveryRow) {
+  using enum TipType;
+  Play("include stages/full_rich.play\n set int HouseData_3_1 5\n resize 540x960\n start");
+  Offer({Gift, Gift, Guide, Guide});
+  Send::SendMsg(SendType::OpenBoost);
+  Send::SendMsg(SendType::OpenAutoCollect);
+  Play("include steps/open_house.play");
+  ASSERT_EQ(Count("Tip/tip") + Count("TimeProgress/*"), 6);
+  const std::string sheet = "Win_UpgradeHouseWindow/Root/PageRoot/";
+
+  ExpectTopPanelClearOfHouseSheet("the top of the workers");
+  const std::string lastWorker = sheet + "workerPage/WorkerOption_3/btnUpgrade";
+  EXPECT_FALSE(IsWhollyInside(lastWorker, sheet + "workerPage"));
+  Play("drag 0.5 0.05 0.5 0.35\n wait 1");
+  ExpectTopPanelClearOfHouseSheet("the end of the workers");
+  EXPECT_TRUE(IsWhollyInside(lastWorker, sheet + "workerPage"));
+  Play("tap " + lastWorker + "\n expect pref:HouseData_3_1 == 6");
+
+  Play("tap pageBtnRoot/pageBtn_2_inactive\n wait 0.3");
+  ExpectTopPanelClearOfHouseSheet("the top of the trucks");
+  const std::string nextFactory = sheet + "TruckPage/NextWorld/active/btn";
+  EXPECT_FALSE(IsWhollyInside(nextFactory, sheet + "TruckPage"));
+  Play("drag 0.5 0.05 0.5 0.35\n wait 1");
+  ExpectTopPanelClearOfHouseSheet("the end of the trucks");
+  EXPECT_TRUE(IsWhollyInside(sheet + "TruckPage/TruckOption_5/ActiveGroup", sheet + "TruckPage"));
+  EXPECT_TRUE(IsWhollyInside(nextFactory, sheet + "TruckPage"));
+  Play("tap " + nextFactory + "\n wait 0.5\n expect open:UpgradeHouseWindow == 0");
+}
+
+// The opening tutorial hides the panel, and the sheet stands as tall as its template makes it.
+TEST_F(HudTest, WhileTheTutorialHidesTheTopPanelTheHouseSheetKeepsItsHeight) {
+  Play(R"(resize 540x960
+          start
+          until pref:NQ_TUTORIAL_ID == 102 6
+          tap house_1_root/ClickArea
+          until pref:NQ_TUTORIAL_ID == 104 1
+          wait 0.5)");
+  EXPECT_EQ(Count("Win_MainWindow/Root/Top"), 0);
+  EXPECT_EQ(RectTransform::Of(play::FindOne("Win_UpgradeHouseWindow/Root/PageRoot")).Size().y, 624);
+}
+
 TEST_F(HudTest, AnOpenPadStaysClearOfTheUnlockButton) {
   Play(R"(include steps/open_park.play
           set int FLOOR_LEVEL_2_1 25
