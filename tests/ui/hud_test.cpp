@@ -164,6 +164,8 @@ TEST_F(TipColumnTest, ALongColumnShortensTheHouseSheetAndItsPagesScrollToEveryRo
   ExpectTopPanelClearOfHouseSheet("the end of the workers");
   EXPECT_TRUE(IsWhollyInside(lastWorker, sheet + "workerPage"));
   Play("tap " + lastWorker + "\n expect pref:HouseData_3_1 == 6");
+  Play("tap pageBtnRoot/btnClose/btnClose\n wait 0.5\n include steps/open_house.play");
+  EXPECT_TRUE(IsWhollyInside(sheet + "workerPage/WorkerOption_1", sheet + "workerPage"));
 
   Play("tap pageBtnRoot/pageBtn_2_inactive\n wait 0.3");
   ExpectTopPanelClearOfHouseSheet("the top of the trucks");

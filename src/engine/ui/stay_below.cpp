@@ -1,7 +1,6 @@
 #include "engine/ui/stay_below.h"
 
 #include <algorithm>
-#include "engine/core/log.h"
 
 #include "engine/resources/fields.h"
 #include "engine/ui/rect_transform.h"

@@ -2,6 +2,7 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/frame_time.h"
+#include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/stay_below.h"
 #include "foundation/nq_easy_method.h"
 #include "foundation/nq_tools.h"
@@ -100,6 +101,13 @@ void UpgradeHouseWindow::SetData(FactoryInfo* factoryInfo, FactoryHouseProxy* fa
                           !factoryHouseProxy->HasWorkerUpgrade();
   ShowPage(onlyTrucks ? Page::Trucks : Page::Workers);
   RefreshView();
+  // Each opening shows the pages from their first rows.
+  for (const Handle<Node>& page : {workerPanel_ ? workerPanel_->ItemGO : nullptr,
+                                   truckPanel_ ? truckPanel_->ItemGO : nullptr}) {
+    if (const auto area = page ? page->Get<ScrollArea>() : nullptr) {
+      area->SetVerticalNormalizedPosition(1);
+    }
+  }
 }
 
 void UpgradeHouseWindow::ShowPage(Page page) {
