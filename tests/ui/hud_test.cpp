@@ -137,14 +137,6 @@ TEST_F(TipColumnTest, TheTopPanelStaysOverTheHouseSheetAndClearOfItOnEveryScreen
   }
 }
 
-// Whether the node's box lies wholly inside that of the other on the screen.
-bool IsWhollyInside(const std::string& path, const std::string& clip) {
-  const Rect box = RectTransform::Of(play::FindOne(path)).ScreenRect();
-  const Rect area = RectTransform::Of(play::FindOne(clip)).ScreenRect();
-  return glm::all(glm::greaterThanEqual(box.min, area.min)) &&
-         glm::all(glm::lessThanEqual(box.max, area.max));
-}
-
 // Two tips of each kind and both countdowns reach far down a phone. The sheet gives way below them,
 // and its pages scroll, so that their lowest rows can still be seen whole and tapped.
 TEST_F(TipColumnTest, ALongColumnShortensTheHouseSheetAndItsPagesScrollToEveryRow) {
@@ -155,27 +147,31 @@ TEST_F(TipColumnTest, ALongColumnShortensTheHouseSheetAndItsPagesScrollToEveryRo
   Send::SendMsg(SendType::OpenAutoCollect);
   Play("include steps/open_house.play");
   ASSERT_EQ(Count("Tip/tip") + Count("TimeProgress/*"), 6);
-  const std::string sheet = "Win_UpgradeHouseWindow/Root/PageRoot/";
+  const std::string scrollToTheEnd = "drag 0.5 0.05 0.5 0.35\n wait 1";
 
   ExpectTopPanelClearOfHouseSheet("the top of the workers");
-  const std::string lastWorker = sheet + "workerPage/WorkerOption_3/btnUpgrade";
-  EXPECT_FALSE(IsWhollyInside(lastWorker, sheet + "workerPage"));
-  Play("drag 0.5 0.05 0.5 0.35\n wait 1");
+  Play("expect seen:WorkerOption_1 == 1\n expect seen:WorkerOption_3/btnUpgrade < 1");
+  Play(scrollToTheEnd);
   ExpectTopPanelClearOfHouseSheet("the end of the workers");
-  EXPECT_TRUE(IsWhollyInside(lastWorker, sheet + "workerPage"));
-  Play("tap " + lastWorker + "\n expect pref:HouseData_3_1 == 6");
-  Play("tap pageBtnRoot/btnClose/btnClose\n wait 0.5\n include steps/open_house.play");
-  EXPECT_TRUE(IsWhollyInside(sheet + "workerPage/WorkerOption_1", sheet + "workerPage"));
+  Play(R"(expect seen:WorkerOption_1 < 1
+          expect seen:WorkerOption_3/btnUpgrade == 1
+          tap WorkerOption_3/btnUpgrade
+          expect pref:HouseData_3_1 == 6
+          tap pageBtnRoot/btnClose/btnClose
+          wait 0.5
+          include steps/open_house.play
+          expect seen:WorkerOption_1 == 1)");
 
   Play("tap pageBtnRoot/pageBtn_2_inactive\n wait 0.3");
   ExpectTopPanelClearOfHouseSheet("the top of the trucks");
-  const std::string nextFactory = sheet + "TruckPage/NextWorld/active/btn";
-  EXPECT_FALSE(IsWhollyInside(nextFactory, sheet + "TruckPage"));
-  Play("drag 0.5 0.05 0.5 0.35\n wait 1");
+  Play("expect seen:NextWorld/active/btn < 1");
+  Play(scrollToTheEnd);
   ExpectTopPanelClearOfHouseSheet("the end of the trucks");
-  EXPECT_TRUE(IsWhollyInside(sheet + "TruckPage/TruckOption_5/ActiveGroup", sheet + "TruckPage"));
-  EXPECT_TRUE(IsWhollyInside(nextFactory, sheet + "TruckPage"));
-  Play("tap " + nextFactory + "\n wait 0.5\n expect open:UpgradeHouseWindow == 0");
+  Play(R"(expect seen:TruckOption_5 == 1
+          expect seen:NextWorld/active/btn == 1
+          tap NextWorld/active/btn
+          wait 0.5
+          expect open:UpgradeHouseWindow == 0)");
 }
 
 // The opening tutorial hides the panel, and the sheet stands as tall as its template makes it.

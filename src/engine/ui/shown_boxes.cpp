@@ -44,12 +44,7 @@ void Visit(Node& node, Rect clip, const std::function<void(Node&, Rect)>& visit)
 
 void ForEachShownBox(Node& top, const std::function<void(Node&, Rect)>& visit) {
   if (!top.ActiveInHierarchy()) return;
-  constexpr float kEverywhere = 1e9f;
-  Rect clip{Vec2(-kEverywhere), Vec2(kEverywhere)};
-  for (Handle<Node> above = top.Parent(); above; above = above->Parent()) {
-    if (!Mask(*above, clip)) return;
-  }
-  Visit(top, clip, visit);
+  if (const std::optional<Rect> clip = UnmaskedArea(top)) Visit(top, *clip, visit);
 }
 
 std::optional<Rect> ShownBounds(Node& top) {
@@ -58,6 +53,15 @@ std::optional<Rect> ShownBounds(Node& top) {
     bounds = bounds ? Rect{glm::min(bounds->min, box.min), glm::max(bounds->max, box.max)} : box;
   });
   return bounds;
+}
+
+std::optional<Rect> UnmaskedArea(const Node& node) {
+  constexpr float kEverywhere = 1e9f;
+  Rect clip{Vec2(-kEverywhere), Vec2(kEverywhere)};
+  for (Handle<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (!Mask(*above, clip)) return std::nullopt;
+  }
+  return clip;
 }
 
 }  // namespace millrace

@@ -15,4 +15,7 @@ void ForEachShownBox(Node& top, const std::function<void(Node&, Rect)>& visit);
 // The box round all of those; nothing when there is none.
 std::optional<Rect> ShownBounds(Node& top);
 
+// The part of the screen that the masks above the node leave it; nothing when they leave none.
+std::optional<Rect> UnmaskedArea(const Node& node);
+
 }  // namespace millrace
