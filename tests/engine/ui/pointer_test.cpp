@@ -146,7 +146,7 @@ Canvas:
 children:
   Area:
     RectTransform: [300, 500]
-    ScrollArea: {content: "*"}
+    ScrollArea: {content: "*", bounce: false}
     children:
       A: {RectTransform: {anchor: FillTop, size: 200}, Button: }
       B: {RectTransform: {anchor: FillTop, size: 200, at: [0, -200]}, Button: }

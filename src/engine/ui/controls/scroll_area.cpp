@@ -63,7 +63,10 @@ void ScrollArea::Wheel(float scroll) {
   SetOffset(Clamp(Offset() - scroll * kWheelDistance, 0.f, Range()));
 }
 
-void ScrollArea::Describe(Fields& field) { field("content", content); }
+void ScrollArea::Describe(Fields& field) {
+  field("content", content);
+  field("bounce", bounce);
+}
 
 void ScrollArea::OnDisable() {
   dragging_ = false;

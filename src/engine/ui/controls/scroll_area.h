@@ -8,7 +8,7 @@ namespace millrace {
 
 // Clips its content and lets the player move it up and down: by a drag, which glides on and springs
 // back from the ends, and by the wheel. The content hangs from the top edge (anchor FillTop or
-// Top), so its anchored y is how far it is scrolled. Content that fits takes no drag.
+// Top), so its anchored y is how far it is scrolled.
 class ScrollArea : public RectMask {
  public:
   // Empty when the content is every child.
@@ -34,6 +34,8 @@ class ScrollArea : public RectMask {
   // The path of the content; the first child when empty. "*" moves every child together, as far
   // as the lowest of the active ones reaches below the bottom edge.
   std::string content;
+  // False: content that fits stays still and takes no drag, so a press on it stays a press.
+  bool bounce = true;
 
  private:
   void OnDisable() override;
