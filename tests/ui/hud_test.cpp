@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/shown_boxes.h"
 #include "foundation/messages/send.h"
 #include "play/driver/scene_path.h"
 #include "support/game_test.h"
@@ -99,16 +100,22 @@ TEST_F(TipColumnTest, ATabletShowsTwoInAllAndAGiftPushesAHintOut) {
   EXPECT_EQ(Count("Tip/tip"), 2);
 }
 
-// What is drawn or tapped below a node, with its box on the screen.
+// What is drawn or tapped below a node, with its box on the screen as far as it is seen.
 std::vector<std::pair<std::string, Rect>> ShownBoxes(const std::string& path) {
   std::vector<std::pair<std::string, Rect>> boxes;
-  play::ForEachActive(play::FindOne(path), [&](Node& node) {
-    const auto graphic = node.Get<Graphic>();
-    if ((graphic && graphic->IsRunning()) || node.Get<PointerTarget>()) {
-      boxes.emplace_back(node.Path(), node.Get<RectTransform>()->ScreenRect());
-    }
-  });
+  ForEachShownBox(play::FindOne(path),
+                  [&](Node& node, Rect box) { boxes.emplace_back(node.Path(), box); });
   return boxes;
+}
+
+void ExpectTopPanelClearOfHouseSheet(std::string_view screen) {
+  const auto sheet = ShownBoxes("Win_UpgradeHouseWindow/Root/PageRoot");
+  for (const auto& [panelPath, panelBox] : ShownBoxes("Win_MainWindow/Root/Top")) {
+    for (const auto& [sheetPath, sheetBox] : sheet) {
+      EXPECT_FALSE(panelBox.Overlaps(sheetBox))
+          << panelPath << " lies on " << sheetPath << " at " << screen;
+    }
+  }
 }
 
 // The column down the left holds the CEO, a tip of each kind and both countdowns.
@@ -125,15 +132,58 @@ TEST_F(TipColumnTest, TheTopPanelStaysOverTheHouseSheetAndClearOfItOnEveryScreen
       Play(fmt::format("resize {}\n wait 0.3\n if count:{} == 1 tap pageBtnRoot/{}\n wait 0.3",
                        screen, page, page));
       EXPECT_EQ(Count("Top/btnSpin") + Count("Tip/tip") + Count("TimeProgress/*"), 5);
-      const auto sheet = ShownBoxes("Win_UpgradeHouseWindow/Root/PageRoot");
-      for (const auto& [panelPath, panelBox] : ShownBoxes("Win_MainWindow/Root/Top")) {
-        for (const auto& [sheetPath, sheetBox] : sheet) {
-          EXPECT_FALSE(panelBox.Overlaps(sheetBox))
-              << panelPath << " lies on " << sheetPath << " at " << screen;
-        }
-      }
+      ExpectTopPanelClearOfHouseSheet(screen);
     }
   }
+}
+
+// Two tips of each kind and both countdowns reach far down a phone. The sheet gives way below them,
+// and its pages scroll, so that their lowest rows can still be seen whole and tapped.
+TEST_F(TipColumnTest, ALongColumnShortensTheHouseSheetAndItsPagesScrollToEveryRow) {
+  using enum TipType;
+  Play("include stages/full_rich.play\n set int HouseData_3_1 5\n resize 540x960\n start");
+  Offer({Gift, Gift, Guide, Guide});
+  Send::SendMsg(SendType::OpenBoost);
+  Send::SendMsg(SendType::OpenAutoCollect);
+  Play("include steps/open_house.play");
+  ASSERT_EQ(Count("Tip/tip") + Count("TimeProgress/*"), 6);
+  const std::string scrollToTheEnd = "drag 0.5 0.05 0.5 0.35\n wait 1";
+
+  ExpectTopPanelClearOfHouseSheet("the top of the workers");
+  Play("expect seen:WorkerOption_1 == 1\n expect seen:WorkerOption_3/btnUpgrade < 1");
+  Play(scrollToTheEnd);
+  ExpectTopPanelClearOfHouseSheet("the end of the workers");
+  Play(R"(expect seen:WorkerOption_1 < 1
+          expect seen:WorkerOption_3/btnUpgrade == 1
+          tap WorkerOption_3/btnUpgrade
+          expect pref:HouseData_3_1 == 6
+          tap pageBtnRoot/btnClose/btnClose
+          wait 0.5
+          include steps/open_house.play
+          expect seen:WorkerOption_1 == 1)");
+
+  Play("tap pageBtnRoot/pageBtn_2_inactive\n wait 0.3");
+  ExpectTopPanelClearOfHouseSheet("the top of the trucks");
+  Play("expect seen:NextWorld/active/btn < 1");
+  Play(scrollToTheEnd);
+  ExpectTopPanelClearOfHouseSheet("the end of the trucks");
+  Play(R"(expect seen:TruckOption_5 == 1
+          expect seen:NextWorld/active/btn == 1
+          tap NextWorld/active/btn
+          wait 0.5
+          expect open:UpgradeHouseWindow == 0)");
+}
+
+// The opening tutorial hides the panel, and the sheet stands as tall as its template makes it.
+TEST_F(HudTest, WhileTheTutorialHidesTheTopPanelTheHouseSheetKeepsItsHeight) {
+  Play(R"(resize 540x960
+          start
+          until pref:NQ_TUTORIAL_ID == 102 6
+          tap house_1_root/ClickArea
+          until pref:NQ_TUTORIAL_ID == 104 1
+          wait 0.5)");
+  EXPECT_EQ(Count("Win_MainWindow/Root/Top"), 0);
+  EXPECT_EQ(RectTransform::Of(play::FindOne("Win_UpgradeHouseWindow/Root/PageRoot")).Size().y, 624);
 }
 
 TEST_F(HudTest, AnOpenPadStaysClearOfTheUnlockButton) {

@@ -2,8 +2,11 @@
 
 #include "economy/factory/factory_mgr.h"
 #include "engine/core/frame_time.h"
+#include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/stay_below.h"
 #include "foundation/nq_easy_method.h"
 #include "foundation/nq_tools.h"
+#include "ui/hud/main_window.h"
 #include "ui/tutorial/tutorial_mgr.h"
 #include "world/camera/camera_view_mgr.h"
 #include "world/house/factory_house_proxy.h"
@@ -39,6 +42,7 @@ Handle<PointerTarget> UpgradeHouseWindow::Tab::Target() const {
 void UpgradeHouseWindow::InitCtrl() {
   const Handle<Node> root = GetNode().Require("Root/PageRoot");
   if (!root) return;
+  sheet_ = root->Require<StayBelow>();
   workerTab_ = {root->Require("pageBtnRoot/pageBtn_1"),
                 root->Require("pageBtnRoot/pageBtn_1_inactive")};
   truckTab_ = {root->Require("pageBtnRoot/pageBtn_2"),
@@ -57,6 +61,12 @@ void UpgradeHouseWindow::InitMsg() {
                     this, &UpgradeHouseWindow::RefreshView);
   // The buttons to the other factories lie beside the window on a wide screen.
   bindings.Message(SendType::FactoryChange, this, &UpgradeHouseWindow::CloseWindow);
+}
+
+// The sheet's tabs stay below the main window's top panel while it is shown.
+void UpgradeHouseWindow::OnPreOpen() {
+  const Handle<MainWindow> main = MainWindow::Instance();
+  if (sheet_ && main) sheet_->above = main->TopPanel();
 }
 
 void UpgradeHouseWindow::OnOpen() {
@@ -91,6 +101,13 @@ void UpgradeHouseWindow::SetData(FactoryInfo* factoryInfo, FactoryHouseProxy* fa
                           !factoryHouseProxy->HasWorkerUpgrade();
   ShowPage(onlyTrucks ? Page::Trucks : Page::Workers);
   RefreshView();
+  // Each opening shows the pages from their first rows.
+  for (const Handle<Node>& page : {workerPanel_ ? workerPanel_->ItemGO : nullptr,
+                                   truckPanel_ ? truckPanel_->ItemGO : nullptr}) {
+    if (const auto area = page ? page->Get<ScrollArea>() : nullptr) {
+      area->SetVerticalNormalizedPosition(1);
+    }
+  }
 }
 
 void UpgradeHouseWindow::ShowPage(Page page) {

@@ -9,6 +9,7 @@
 namespace millrace {
 
 class FactoryHouseProxy;
+class StayBelow;
 
 // Where the player spends gold on a factory's workers and harvest trucks, a page for each. During
 // the tutorial it cannot be closed, and its tabs work only when they are asked for.
@@ -41,6 +42,7 @@ class UpgradeHouseWindow : public BaseWindowWrapper<UpgradeHouseWindow> {
 
   void InitCtrl() override;
   void InitMsg() override;
+  void OnPreOpen() override;
   void OnOpen() override;
   void ClearMsg() override;
   void OnClose() override;
@@ -53,6 +55,7 @@ class UpgradeHouseWindow : public BaseWindowWrapper<UpgradeHouseWindow> {
   Tab workerTab_;
   Tab truckTab_;
   Handle<PointerTarget> btnClose_;
+  Handle<StayBelow> sheet_;
   std::optional<WorkerPanel> workerPanel_;
   std::optional<TruckPanel> truckPanel_;
   Handle<FactoryHouseProxy> factoryHouseProxy_;

@@ -18,6 +18,9 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   MainWindow();
   ~MainWindow() override;
 
+  // The panel along the top: the wheel, the boost, the next unlock, and the column on the left.
+  Handle<Node> TopPanel() const { return GetNode().Find("Root/Top"); }
+
  private:
   void InitCtrl() override;
   void OnPreOpen() override { ShowBtn(); }

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/stay_below.h"
 #include "engine/ui/ui_tweens.h"
 #include "support/engine_test.h"
 
@@ -137,6 +138,39 @@ TEST_F(LayoutTest, EverySpriteOfTheAtlasResolves) {
 
   EXPECT_FALSE(SpawnYaml("Image: no-such-icon"));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(":1: there is no sprite")));
+}
+
+// A sheet on the bottom edge with a tab on its top edge, and a badge above it or lower. A mask
+// hides what of the badge lies below 400, which then counts for nothing.
+TEST_F(LayoutTest, ASheetLowersItsTopSoThatAllItShowsKeepsBelowAnotherNode) {
+  const Handle<RectTransform> badge = Spawn(R"(
+RectTransform: {anchor: Fill, inset: [0, 0, 0, 400]}
+RectMask:
+children:
+  Badge: {RectTransform: {size: 100, anchor: Bottom}, Image: }
+)")
+                                          ->GetNode()
+                                          .Require<RectTransform>("Badge");
+  const Handle<RectTransform> sheet = Spawn(R"(
+RectTransform: {size: [600, 600], anchor: Bottom}
+StayBelow: {gap: 10}
+children:
+  Tab: {RectTransform: {size: [100, 50], anchor: TopLeft, pivot: 0}, Image: }
+)");
+  sheet->GetNode().Require<StayBelow>()->above = &badge->GetNode();
+  const struct {
+    float badgeAt;  // Its bottom edge, above the mask's.
+    float height;
+  } cases[] = {{800, 600}, {300, 600}, {200, 540}, {100, 440}, {-50, 340}, {-150, 600}, {200, 540}};
+  for (const auto& [badgeAt, height] : cases) {
+    badge->SetAnchoredPosition({0, badgeAt});
+    Step();
+    EXPECT_NEAR(sheet->Size().y, height, 0.05f) << "below a badge at " << badgeAt;
+    EXPECT_NEAR(sheet->ScreenRect().min.y, 0, 0.05f);
+  }
+  badge->GetNode().SetActive(false);
+  Step();
+  EXPECT_NEAR(sheet->Size().y, 600, 0.05f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/recycling_list.h"
+#include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/controls/ui_pointer.h"
 #include "support/engine_test.h"
 
@@ -136,6 +137,47 @@ children:
   EXPECT_THAT(Tap({290, 45}), ElementsAre("Balloon"));
   EXPECT_THAT(Tap({0, 0}), IsEmpty());
   EXPECT_THAT(Tap({0, -300}), ElementsAre("Hud"));
+}
+
+// Three rows of 200 in a view of 500 that moves them all; once they fit, a drag is no scroll.
+TEST_F(PointerTest, AnAreaOfEveryChildScrollsThemTogetherWhileTheyDoNotFit) {
+  const Handle<Node> area = Spawn(R"(
+Canvas:
+children:
+  Area:
+    RectTransform: [300, 500]
+    ScrollArea: {content: "*", bounce: false}
+    children:
+      A: {RectTransform: {anchor: FillTop, size: 200}, Button: }
+      B: {RectTransform: {anchor: FillTop, size: 200, at: [0, -200]}, Button: }
+      C: {RectTransform: {anchor: FillTop, size: 200, at: [0, -400]}, Button: }
+)")
+                                ->Require("Area");
+  const Handle<ScrollArea> scroll = area->Require<ScrollArea>();
+  const auto top = [&](const char* row) {
+    return RectTransform::Of(*area->Find(row)).PlacedRect().max.y;
+  };
+  EXPECT_EQ(scroll->Range(), 100);
+  EXPECT_THAT(Tap({0, -240}), ElementsAre("C"));
+  EXPECT_THAT(Tap({0, -260}), IsEmpty());
+
+  Drag({0, -200}, {0, 0}, 10);
+  Point({0, 0}, false);
+  RunFor(1);
+  EXPECT_THAT(clicks, IsEmpty());
+  EXPECT_NEAR(scroll->Offset(), 100, 0.1f);
+  EXPECT_NEAR(top("A"), 350, 0.1f);
+  EXPECT_NEAR(top("C"), -50, 0.1f);
+  EXPECT_THAT(Tap({0, -240}), ElementsAre("C"));
+
+  area->Find("C")->SetActive(false);
+  RunFor(1);
+  EXPECT_EQ(scroll->Offset(), 0);
+  EXPECT_NEAR(top("B"), 50, 0.01f);
+  Drag({0, -120}, {0, 30}, 10);
+  Point({0, 30}, false);
+  EXPECT_NEAR(top("B"), 50, 0.01f);
+  EXPECT_THAT(std::exchange(clicks, {}), ElementsAre("B"));
 }
 
 // Rows of 90 at a pitch of 100, in a view that is 400 high.

@@ -10,6 +10,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shown_boxes.h"
 #include "play/driver/failure.h"
 #include "play/driver/game_state.h"
 #include "play/driver/scene_path.h"
@@ -49,8 +50,10 @@ std::string ShareOnScreen(std::string_view path) {
   const Handle<RectTransform> rect = matches.front()->Get<RectTransform>();
   if (!rect) Fail("expected a control or a card at '{}'", path);
   const Rect box = rect->ScreenRect();
-  const Vec2 screen = Host::Get().screenSize;
-  const Vec2 inside = glm::max(glm::min(box.max, screen) - glm::max(box.min, Vec2{0}), Vec2{0});
+  const Rect seen = UnmaskedArea(*matches.front()).value_or(Rect{});
+  const Vec2 low = glm::max(box.min, glm::max(seen.min, Vec2{0}));
+  const Vec2 high = glm::min(box.max, glm::min(seen.max, Host::Get().screenSize));
+  const Vec2 inside = glm::max(high - low, Vec2{0});
   const float area = box.Size().x * box.Size().y;
   return fmt::format("{:.2f}", area > 0 ? inside.x * inside.y / area : 0.f);
 }

@@ -26,6 +26,7 @@ float Stretch(float beyond) { return kMaxStretch * beyond / (std::abs(beyond) + 
 const RegisterComponent<ScrollArea> kScrollArea;
 
 Handle<RectTransform> ScrollArea::Content() const {
+  if (MovesAll()) return nullptr;
   const Handle<Node> node = content.empty() ? GetNode().Child(0) : GetNode().Find(content);
   return node ? &RectTransform::Of(*node) : nullptr;
 }
@@ -62,7 +63,10 @@ void ScrollArea::Wheel(float scroll) {
   SetOffset(Clamp(Offset() - scroll * kWheelDistance, 0.f, Range()));
 }
 
-void ScrollArea::Describe(Fields& field) { field("content", content); }
+void ScrollArea::Describe(Fields& field) {
+  field("content", content);
+  field("bounce", bounce);
+}
 
 void ScrollArea::OnDisable() {
   dragging_ = false;
@@ -88,16 +92,35 @@ void ScrollArea::Glide(float seconds) {
 }
 
 float ScrollArea::Offset() const {
+  if (MovesAll()) return allOffset_;
   const Handle<RectTransform> rect = Content();
   return rect ? rect->AnchoredPosition().y : 0;
 }
 
 void ScrollArea::SetOffset(float offset) {
+  if (MovesAll()) {
+    const float move = offset - std::exchange(allOffset_, offset);
+    if (move == 0) return;
+    for (const auto& child : GetNode().OwnedChildren()) {
+      RectTransform& rect = RectTransform::Of(*child);
+      rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2{0, move});
+    }
+    return;
+  }
   const Handle<RectTransform> rect = Content();
   if (rect && offset != Offset()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, offset});
 }
 
 float ScrollArea::Range() const {
+  if (MovesAll()) {
+    const float bottom = RectTransform::Of(GetNode()).LocalRect().min.y;
+    float lowest = bottom;
+    for (const auto& child : GetNode().OwnedChildren()) {
+      if (!child->ActiveSelf()) continue;
+      lowest = std::min(lowest, RectTransform::Of(*child).PlacedRect().min.y - allOffset_);
+    }
+    return bottom - lowest;
+  }
   const Handle<RectTransform> rect = Content();
   return rect ? std::max(0.f, rect->Size().y - RectTransform::Of(GetNode()).Size().y) : 0;
 }

@@ -11,6 +11,7 @@ namespace millrace {
 // Top), so its anchored y is how far it is scrolled.
 class ScrollArea : public RectMask {
  public:
+  // Empty when the content is every child.
   Handle<RectTransform> Content() const;
 
   // 1 is the top and 0 the bottom; content that fits reads 1. Setting it ends any glide.
@@ -30,8 +31,11 @@ class ScrollArea : public RectMask {
 
   void Describe(Fields& field) override;
 
-  // The path of the content; the first child when empty.
+  // The path of the content; the first child when empty. "*" moves every child together, as far
+  // as the lowest of the active ones reaches below the bottom edge.
   std::string content;
+  // False: content that fits stays still and takes no drag, so a press on it stays a press.
+  bool bounce = true;
 
  private:
   void OnDisable() override;
@@ -41,8 +45,11 @@ class ScrollArea : public RectMask {
   void SetOffset(float offset);
   float PointerY(Vec2 screen) const;
 
+  bool MovesAll() const { return content == "*"; }
+
   bool dragging_ = false;
-  float grip_ = 0;  // The offset less the pointer's y, when the drag began.
+  float allOffset_ = 0;  // How far every child is moved.
+  float grip_ = 0;       // The offset less the pointer's y, when the drag began.
   float lastOffset_ = 0;
   float velocity_ = 0;
 };

@@ -129,6 +129,7 @@ void UiPointer::Drag(Vec2 position) {
   if (!scrollArea_) return;
   if (dragging_) return scrollArea_->Drag(position);
   if (std::abs(position.y - pressPosition_.y) < TapSlop(scrollArea_->GetNode())) return;
+  if (!scrollArea_->bounce && scrollArea_->Range() <= 0) return;
   BeginDrag(pressPosition_);
   scrollArea_->Drag(position);
   LetGo();

@@ -16,8 +16,9 @@ struct UiHit {
 };
 
 // Hands the pointer to the interface. The top-most hit gets the press; moving on inside a scroll
-// area turns the press into a drag of that area. On a world canvas only pointer targets and what is
-// below them are hit, so labels and signs never keep a tap from the world.
+// area turns the press into a drag of that area, unless its content fits and it does not bounce.
+// On a world canvas only pointer targets and what is below them are hit, so labels and signs never
+// keep a tap from the world.
 class UiPointer {
  public:
   // Everything at this pixel, top-most first.
